@@ -1,0 +1,43 @@
+#include "maze/Bludisko.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+TBunka& TBludisko::operator()(int x, int y)
+{
+    if (!vMriezke(x, y))
+        std::abort();
+    return bunky_[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(y - 1)];
+}
+
+const TBunka& TBludisko::operator()(int x, int y) const
+{
+    if (!vMriezke(x, y))
+        std::abort();
+    return bunky_[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(y - 1)];
+}
+
+int platnyRozmer(int n)
+{
+    return std::clamp(n, TBludisko::MinRozmer, TBludisko::Velkost);
+}
+
+bool vOblasti(int n, int x, int y)
+{
+    n = platnyRozmer(n);
+    return x >= 1 && x <= n && y >= 1 && y <= n;
+}
+
+void nuluj(TBludisko& grid, int n)
+{
+    n = platnyRozmer(n);
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            grid(x, y).cislo = Volna;
+}
+
+void umiestniNetvora(TBludisko& grid, int n, int x, int y)
+{
+    if (vOblasti(n, x, y))
+        grid(x, y).cislo = Netvor;
+}

@@ -1,0 +1,68 @@
+#include "search/Walk.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// The fixed order of the tries at every cell.
+constexpr std::array<int, 4> poradie{Vpravo, Vlavo, Dole, Hore};
+
+struct Volanie {
+    int x;
+    int y;
+    int krok;
+    int smer;
+    int dalsi = 0;  // index into poradie of the next try
+};
+
+// Guard, entry, monster and delay of one call; false when the call is refused.
+bool vstup(TBludisko& grid, RunFlags flags, Rendering& rendering, const Volanie& v)
+{
+    if (!TBludisko::vMriezke(v.x, v.y))
+        return false;
+    if (grid(v.x, v.y).cislo > 0 || flags.zastaveny)
+        return false;
+    rendering.entry(v.x, v.y, v.krok, v.smer);
+    if (grid(v.x, v.y).cislo == Netvor) {
+        rendering.found();
+        flags.najdeny = true;
+    }
+    rendering.delay();
+    return true;
+}
+
+} // namespace
+
+void hladaj(TBludisko& grid, RunFlags flags, Rendering& rendering, int x, int y, int krok, int smer)
+{
+    std::vector<Volanie> cesta;
+    const Volanie start{x, y, krok, smer};
+    if (!vstup(grid, flags, rendering, start))
+        return;
+    cesta.push_back(start);
+
+    while (!cesta.empty()) {
+        Volanie& v = cesta.back();
+        if (v.dalsi < static_cast<int>(poradie.size())) {
+            const int s = poradie[static_cast<std::size_t>(v.dalsi++)];
+            // The wall is read at the try: a build run during the delay may have rewritten it.
+            if (flags.najdeny || grid(v.x, v.y).steny[static_cast<std::size_t>(s)])
+                continue;
+            const Volanie dalsi{v.x + smerDx(s), v.y + smerDy(s), v.krok + 1, s};
+            if (vstup(grid, flags, rendering, dalsi))
+                cesta.push_back(dalsi);  // v may dangle from here on
+            continue;
+        }
+        const Volanie hotovo = v;
+        cesta.pop_back();
+        if (flags.najdeny)
+            continue;
+        // The monster keeps its mark even when a run nested in the delay after
+        // the find left najdeny false and this cell is backed out of.
+        TBunka& cell = grid(hotovo.x, hotovo.y);
+        if (cell.cislo != Netvor)
+            cell.cislo = Volna;
+        rendering.backtrack(hotovo.x, hotovo.y, hotovo.smer);
+    }
+}

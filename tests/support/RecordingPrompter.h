@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/Prompter.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Records every box and beep instead of showing it; onMessage runs while the
+// "box" is open, as a user's action would.
+class RecordingPrompter final : public Prompter {
+public:
+    void message(const QString& text) override
+    {
+        messages << text;
+        if (onMessage)
+            onMessage(text);
+    }
+    void error(const QString& text) override { errors << text; }
+    void beep() override { ++beeps; }
+
+    QStringList messages;
+    QStringList errors;
+    int beeps = 0;
+    std::function<void(const QString&)> onMessage;
+};

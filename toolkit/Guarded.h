@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/Prompter.h"
+
+#include <exception>
+#include <utility>
+
+// The boundary where Qt calls one of our handlers: a failure abandons the rest
+// of the handler, keeps what it had changed, and shows the error box with the
+// failure's message and a full stop. Nothing is thrown back into Qt's event loop.
+template <class Handler>
+void guarded(Prompter& prompter, Handler&& handler) noexcept
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& e) {
+        prompter.error(QString::fromUtf8(e.what()) + QLatin1Char('.'));
+    } catch (...) {
+        prompter.error(QStringLiteral("Neznáma chyba."));
+    }
+}

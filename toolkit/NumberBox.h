@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QLineEdit;
+class QToolButton;
+class Prompter;
+
+// A number box: a text with two limits, a step of 1 and two arrows.
+//  1. value() reads the text with the integer conversion; a text that does
+//     not convert reads as minValue(). The value read is not held to the limits.
+//  2. setValue(v) clamps v to the limits (unless min == max), writes its
+//     decimal form; no change when the text stays the same.
+//  3. Writing a limit changes only the limit.
+//  4. The arrows and the Up/Down keys set value() +- 1 under rule 2, with
+//     auto-repeat; the wheel and Page Up/Down do not step.
+//  5. Leaving the box corrects a value outside the limits; an unconvertible text stays.
+//  6. changed() after every change of the text, typed or set.
+//  7. Typing accepts digits, '+', '-', the locale's decimal separator and
+//     control keys but Enter; others beep. With editorEnabled false every
+//     printable key and Backspace beep and paste/cut do nothing.
+class NumberBox : public QWidget {
+    Q_OBJECT
+public:
+    NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, bool editorEnabled,
+              QWidget* parent = nullptr);
+
+    std::int32_t value() const;
+    void setValue(std::int32_t v);
+    std::int32_t minValue() const { return min_; }
+    std::int32_t maxValue() const { return max_; }
+    void setMinValue(std::int32_t v) { min_ = v; }
+    void setMaxValue(std::int32_t v) { max_ = v; }
+    bool editorEnabled() const { return editorEnabled_; }
+
+    QString text() const;
+    void setText(const QString& text);  // as typed; no clamping
+
+    void stepUp();
+    void stepDown();
+
+    QLineEdit* editor() const { return edit_; }
+    QToolButton* upButton() const { return up_; }
+    QToolButton* downButton() const { return down_; }
+
+    // Where the typing filter's beep goes; the default is the system beep.
+    void setPrompter(Prompter* prompter) { prompter_ = prompter; }
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void step(int delta);
+    void beep();
+
+    std::int32_t min_;
+    std::int32_t max_;
+    bool editorEnabled_;
+    QLineEdit* edit_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+    Prompter* prompter_ = nullptr;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class CloseRequest;
+class QWidget;
+
+// Where the program's boxes and beeps go. The window uses QtPrompter; tests
+// put a recorder in its place.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    // A modal box with the text, one OK button and the program's title.
+    virtual void message(const QString& text) = 0;
+    // The error box: the failure's message, an error icon and OK.
+    virtual void error(const QString& text) = 0;
+    // The system's default beep.
+    virtual void beep() = 0;
+};
+
+// Real modal QMessageBoxes, centred on the screen. Once a close request is
+// pending, a box closes at once without waiting for the user.
+class QtPrompter final : public Prompter {
+public:
+    explicit QtPrompter(const CloseRequest* closeRequest = nullptr) : closeRequest_(closeRequest) {}
+    void setCloseRequest(const CloseRequest* closeRequest) { closeRequest_ = closeRequest; }
+
+    void message(const QString& text) override;
+    void error(const QString& text) override;
+    void beep() override;
+
+private:
+    const CloseRequest* closeRequest_;
+};
+
+// The program's title: its file name without folder and extension, the first
+// character kept and the rest lower-cased.
+QString programTitle();
+QString programTitleFrom(const QString& executablePath);

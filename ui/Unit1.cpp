@@ -1,0 +1,320 @@
+#include "ui/Unit1.h"
+
+#include "maze/Generator.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/IntText.h"
+#include "toolkit/MemoLog.h"
+#include "toolkit/NumberBox.h"
+#include "ui/NumberedRendering.h"
+#include "ui/TrailRendering.h"
+#include "view/Geometry.h"
+#include "view/MazeDrawing.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include <chrono>
+#include <thread>
+
+TBludisko bludisko;
+bool najdeny = false;
+bool zastaveny = false;
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(left, top, width, height);
+    b->setAutoDefault(false);
+    return b;
+}
+
+NumberBox* numberBox(QWidget* parent, int min, int max, int value, bool editorEnabled, int left, int top,
+                     int width)
+{
+    auto* box = new NumberBox(min, max, value, editorEnabled, parent);
+    box->setGeometry(left, top, width, 22);
+    return box;
+}
+
+} // namespace
+
+TForm1::TForm1(TForm1Env env)
+    : env_(std::move(env)),
+      closeRequest_([this] {
+          if (env_.onQuit) {
+              env_.onQuit();
+          } else {
+              close();
+              QCoreApplication::quit();
+          }
+      })
+{
+    Form1 = this;
+    prompter_ = env_.prompter ? env_.prompter : &qtPrompter_;
+    qtPrompter_.setCloseRequest(&closeRequest_);
+    random_ = env_.random ? env_.random : &ownRandom_;
+    trail_ = std::make_unique<TrailRendering>(*this);
+    numbered_ = std::make_unique<NumberedRendering>(*this);
+
+    buildControls();
+    wire();
+    FormCreate(this);
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::buildControls()
+{
+    setWindowTitle(QStringLiteral("Bludisko - nastavenia"));
+    setFont(designFont());
+    setGeometry(444, 121, 883, 683);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    // Created in the designer's order; the bevel first, so it stays behind the controls it frames.
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(4, 7, 195, 209);
+    Label1 = label(this, QStringLiteral("Pozícia netvora"), 17, 55);
+    Label2 = label(this, QStringLiteral("Počet stien v bludisku"), 17, 100);
+    Label3 = label(this, QStringLiteral("Rozmer bludiska"), 17, 10);
+    Image1 = new ImageControl(this);
+    Image1->setGeometry(210, 5, 651, 641);
+    btnVytvor = button(this, QStringLiteral("Vytvor bludisko"), 22, 136, 154, 25);
+    btnKresli = button(this, QStringLiteral("Vykresli bludisko s netvorom"), 22, 178, 154, 25);
+    btnKresli->setEnabled(false);
+    SEd_netvor_x = numberBox(this, 1, 20, 8, false, 69, 70, 51);
+    SEd_netvor_y = numberBox(this, 1, 20, 8, false, 17, 70, 51);
+    Edit1 = new QLineEdit(QStringLiteral("50"), this);
+    Edit1->setGeometry(132, 105, 39, 21);
+    SEd_dimension = numberBox(this, 5, 20, 10, false, 17, 30, 36);
+    btnStoj = button(this, QStringLiteral("Zastav prehľadávanie"), 15, 615, 181, 25);
+    btnStoj->hide();
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::NoFrame);
+    Panel1->setGeometry(5, 220, 191, 386);
+    Panel1->hide();
+    Label4 = label(Panel1, QStringLiteral("Začiatok prehľadávania"), 12, 13);
+    Label7 = label(Panel1, QStringLiteral("Riadok"), 85, 35);
+    Label8 = label(Panel1, QStringLiteral("Stĺpec"), 85, 60);
+    Label6 = label(Panel1, QStringLiteral("Rýchlosť prehľadávania"), 7, 168);
+    Label5 = label(Panel1, QStringLiteral("Navigácia"), 13, 228);
+    btnHladaj1 = button(Panel1, QStringLiteral("Hľadaj len cestu"), 21, 101, 152, 25);
+    btnHladaj2 = button(Panel1, QStringLiteral("Hľadaj a čísluj"), 22, 131, 151, 25);
+    SEd_x = numberBox(Panel1, 1, 20, 1, true, 125, 59, 51);
+    SEd_y = numberBox(Panel1, 1, 20, 1, true, 125, 34, 51);
+    Memo1 = new MemoLog(Panel1);
+    Memo1->setGeometry(69, 234, 117, 142);
+    TrackBar1 = new QSlider(Qt::Horizontal, Panel1);
+    TrackBar1->setGeometry(2, 185, 189, 31);
+    TrackBar1->setRange(0, 2000);
+    TrackBar1->setValue(200);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(100);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(2);
+
+    for (NumberBox* box : {SEd_netvor_x, SEd_netvor_y, SEd_dimension, SEd_x, SEd_y})
+        box->setPrompter(prompter_);
+
+    // Tab order: the window's controls, then the search panel's.
+    QWidget* order[] = {btnVytvor, btnKresli, SEd_netvor_x, SEd_netvor_y, Edit1,  SEd_dimension, btnStoj,
+                        btnHladaj1, btnHladaj2, SEd_x,       SEd_y,        Memo1,  TrackBar1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    const std::pair<QWidget*, QString> names[] = {
+        {SEd_dimension, Label3->text()},
+        {SEd_netvor_y, Label1->text() + QStringLiteral(" – riadok")},
+        {SEd_netvor_x, Label1->text() + QStringLiteral(" – stĺpec")},
+        {Edit1, Label2->text()},
+        {SEd_y, Label4->text() + QStringLiteral(" – ") + Label7->text()},
+        {SEd_x, Label4->text() + QStringLiteral(" – ") + Label8->text()},
+        {TrackBar1, Label6->text()},
+        {Memo1, Label5->text()},
+        {Image1, QStringLiteral("Bludisko")},
+    };
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(name);
+}
+
+void TForm1::wire()
+{
+    auto on = [this](QPushButton* b, void (TForm1::*handler)(QObject*)) {
+        connect(b, &QPushButton::clicked, this, [this, b, handler] { guarded(*prompter_, [&] { (this->*handler)(b); }); });
+    };
+    on(btnVytvor, &TForm1::btnVytvorClick);
+    on(btnKresli, &TForm1::btnKresliClick);
+    on(btnHladaj1, &TForm1::btnHladaj1Click);
+    on(btnHladaj2, &TForm1::btnHladaj2Click);
+    on(btnStoj, &TForm1::btnStojClick);
+    connect(SEd_dimension, &NumberBox::changed, this,
+            [this] { guarded(*prompter_, [&] { SEd_dimensionChange(SEd_dimension); }); });
+}
+
+void TForm1::FormCreate(QObject*)
+{
+    if (random_ == &ownRandom_)
+        ownRandom_.seed(seedFromClock());
+    // Qt composes every widget of the window off-screen before it reaches the
+    // screen, so double-buffered painting needs no switch here.
+    rozmer = static_cast<std::uint8_t>(platnyRozmer(SEd_dimension->value()));
+    for (NumberBox* box : {SEd_netvor_y, SEd_netvor_x, SEd_y, SEd_x})
+        box->setMaxValue(SEd_dimension->value());
+}
+
+void TForm1::SEd_dimensionChange(QObject*)
+{
+    for (NumberBox* box : {SEd_netvor_y, SEd_netvor_x, SEd_y, SEd_x})
+        box->setMaxValue(SEd_dimension->value());
+    for (NumberBox* box : {SEd_netvor_y, SEd_netvor_x, SEd_y, SEd_x})
+        if (box->value() > box->maxValue())
+            box->setValue(box->maxValue());
+    rozmer = static_cast<std::uint8_t>(platnyRozmer(SEd_dimension->value()));
+}
+
+void TForm1::nuluj()
+{
+    ::nuluj(grid(), rozmer);
+}
+
+void TForm1::umiestniNetvora()
+{
+    ::umiestniNetvora(grid(), rozmer, SEd_netvor_x->value(), SEd_netvor_y->value());
+}
+
+void TForm1::btnVytvorClick(QObject*)
+{
+    btnKresli->setEnabled(true);
+    Panel1->hide();
+    const QString countText = Edit1->text();
+    vytvorBludisko(grid(), rozmer, SEd_netvor_x->value(), SEd_netvor_y->value(),
+                   [&] { return strToInt(countText.toStdString()); }, *random_);
+}
+
+void TForm1::btnKresliClick(QObject*)
+{
+    Panel1->show();
+    btnKresli->setEnabled(false);
+    // The clear spans the window's outer size, not the image's.
+    const QSize outer = frameGeometry().size();
+    vykresliBludisko(Image1->canvas(), grid(), rozmer, outer.width(), outer.height());
+}
+
+void TForm1::VykresliBunku(int x, int y, TBunka cell)
+{
+    ::VykresliBunku(Image1->canvas(), grid(), x, y, cell);
+}
+
+void TForm1::btnHladaj1Click(QObject*)
+{
+    const CloseRequest::Busy busy(closeRequest_);
+    btnVytvor->setEnabled(false);
+    btnStoj->show();
+    btnHladaj1->setEnabled(false);
+    btnHladaj2->setEnabled(false);
+    nuluj();
+    umiestniNetvora();
+    btnKresliClick(nullptr);
+    *env_.zastaveny = false;
+    *env_.najdeny = false;
+    Memo1->clearLines();
+
+    const int sx = SEd_x->value();
+    const int sy = SEd_y->value();
+    Canvas& canvas = Image1->canvas();
+    canvas.setPenColor(Qt::black);
+    canvas.setBrushColor(Qt::black);
+    canvas.ellipse(geometria::lavy(sx) + 2, geometria::horny(sy) + 2, geometria::lavy(sx) + 26,
+                   geometria::horny(sy) + 26);
+    canvas.setBrushColor(Qt::white);
+    canvas.moveTo(geometria::stredX(sx), geometria::stredY(sy));
+    canvas.setPenWidth(5);
+    Hladaj1(sx, sy, 1, Zaciatok);
+
+    if (*env_.zastaveny)
+        prompter_->message(QStringLiteral("Zastavené používateľom"));
+    else if (!*env_.najdeny)
+        prompter_->message(QStringLiteral("Netvor sa nedá nájsť"));
+    btnVytvor->setEnabled(true);
+    btnStoj->hide();
+    btnHladaj1->setEnabled(true);
+    btnHladaj2->setEnabled(true);
+}
+
+void TForm1::btnHladaj2Click(QObject*)
+{
+    const CloseRequest::Busy busy(closeRequest_);
+    btnVytvor->setEnabled(false);
+    btnStoj->show();
+    nuluj();
+    umiestniNetvora();
+    btnKresliClick(nullptr);
+    *env_.zastaveny = false;
+    *env_.najdeny = false;
+    Memo1->clearLines();
+    Hladaj2(SEd_x->value(), SEd_y->value(), 1, Zaciatok);
+    btnVytvor->setEnabled(true);
+    btnStoj->hide();
+    if (*env_.zastaveny)
+        prompter_->message(QStringLiteral("Zastavene pouzivatelom"));
+    else if (!*env_.najdeny)
+        prompter_->message(QStringLiteral("Netvor sa neda najst"));
+}
+
+void TForm1::Hladaj1(int x, int y, int krok, int smer)
+{
+    hladaj(grid(), flags(), *trail_, x, y, krok, smer);
+}
+
+void TForm1::Hladaj2(int x, int y, int krok, int smer)
+{
+    hladaj(grid(), flags(), *numbered_, x, y, krok, smer);
+}
+
+void TForm1::btnStojClick(QObject*)
+{
+    *env_.zastaveny = true;
+}
+
+void TForm1::krokPauza()
+{
+    const int ms = TrackBar1->value();
+    if (ms <= 0)
+        std::this_thread::yield();  // sleep_for(0) would not give up the time slice
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (closeRequest_.request())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "maze/Bludisko.h"
+#include "maze/RandomSource.h"
+#include "search/Walk.h"
+#include "toolkit/CloseRequest.h"
+#include "toolkit/Prompter.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class ImageControl;
+class MemoLog;
+class NumberBox;
+class TrailRendering;
+class NumberedRendering;
+
+// The program's state that lives for the whole run.
+extern TBludisko bludisko;
+extern bool najdeny;
+extern bool zastaveny;
+
+// Where a window keeps its grid and run flags, and how it reaches the outside
+// world; the program uses the module-level state and real boxes, tests their own.
+struct TForm1Env {
+    TBludisko* grid = &bludisko;
+    bool* najdeny = &::najdeny;
+    bool* zastaveny = &::zastaveny;
+    Prompter* prompter = nullptr;       // null: real message boxes
+    RandomSource* random = nullptr;     // null: the window's own, seeded from the clock
+    std::function<void()> onQuit;       // null: end the application's event loop
+};
+
+// The one window of the program.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(TForm1Env env = {});
+    ~TForm1() override;
+
+    // The controls, named as the window designer named them.
+    QPushButton* btnVytvor = nullptr;
+    QPushButton* btnKresli = nullptr;
+    QPushButton* btnHladaj1 = nullptr;
+    MemoLog* Memo1 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    NumberBox* SEd_netvor_y = nullptr;
+    NumberBox* SEd_y = nullptr;
+    NumberBox* SEd_x = nullptr;
+    QLabel* Label1 = nullptr;
+    NumberBox* SEd_netvor_x = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label2 = nullptr;
+    NumberBox* SEd_dimension = nullptr;
+    QLabel* Label3 = nullptr;
+    ImageControl* Image1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* btnStoj = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* btnHladaj2 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+
+    void btnVytvorClick(QObject* Sender);
+    void btnKresliClick(QObject* Sender);
+    void VykresliBunku(int x, int y, TBunka cell);
+    void btnHladaj1Click(QObject* Sender);
+    void Hladaj1(int x, int y, int krok, int smer);
+    void Hladaj2(int x, int y, int krok, int smer);
+    void FormCreate(QObject* Sender);
+    void SEd_dimensionChange(QObject* Sender);
+    void btnStojClick(QObject* Sender);
+    void btnHladaj2Click(QObject* Sender);
+    void nuluj();
+
+    std::uint8_t dimension() const { return rozmer; }
+    TBludisko& grid() { return *env_.grid; }
+    Prompter& prompter() { return *prompter_; }
+    const CloseRequest& closeRequest() const { return closeRequest_; }
+    // The delay after a walk's step: the slider's position in ms, then every pending event.
+    void krokPauza();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void wire();
+    void umiestniNetvora();
+    RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }
+
+    std::uint8_t rozmer = 10;
+
+    TForm1Env env_;
+    QtPrompter qtPrompter_;
+    Prompter* prompter_ = nullptr;
+    MtRandom ownRandom_;
+    RandomSource* random_ = nullptr;
+    CloseRequest closeRequest_;
+    std::unique_ptr<TrailRendering> trail_;
+    std::unique_ptr<NumberedRendering> numbered_;
+};
+
+// The window of this program run; set as soon as the window is allocated.
+extern TForm1* Form1;
