@@ -31,6 +31,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// The window's designed outer position and size, frame included.
+constexpr int OuterLeft = 444;
+constexpr int OuterTop = 121;
+constexpr int OuterWidth = 883;
+constexpr int OuterHeight = 683;
+
 QLabel* label(QWidget* parent, const QString& text, int left, int top)
 {
     auto* l = new QLabel(text, parent);
@@ -43,7 +49,8 @@ QPushButton* button(QWidget* parent, const QString& text, int left, int top, int
 {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(left, top, width, height);
-    b->setAutoDefault(false);
+    // Enter, like Space, presses the focused button.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -90,7 +97,7 @@ void TForm1::buildControls()
 {
     setWindowTitle(QStringLiteral("Bludisko - nastavenia"));
     setFont(designFont());
-    setGeometry(444, 121, 883, 683);
+    setGeometry(OuterLeft, OuterTop, OuterWidth, OuterHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -309,6 +316,25 @@ void TForm1::krokPauza()
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // The window manager's frame is known only once the window is mapped:
+    // then the client is shrunk so that the outer size is the designed one.
+    if (!outerSizeFitted_ && (event->type() == QEvent::Move || event->type() == QEvent::Show))
+        fitOuterSize();
+    return QWidget::event(event);
+}
+
+void TForm1::fitOuterSize()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return;
+    outerSizeFitted_ = true;
+    resize(OuterWidth - frame.width(), OuterHeight - frame.height());
+    move(OuterLeft, OuterTop);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

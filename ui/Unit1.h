@@ -92,6 +92,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildControls();
@@ -99,7 +100,10 @@ private:
     void umiestniNetvora();
     RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }
 
+    void fitOuterSize();
+
     std::uint8_t rozmer = 10;
+    bool outerSizeFitted_ = false;
 
     TForm1Env env_;
     QtPrompter qtPrompter_;
