@@ -1,10 +1,8 @@
 #include "toolkit/Fonts.h"
+#include "toolkit/Translation.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -16,12 +14,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     app.setFont(designFont());
-
-    // Qt's own texts (context menus, box buttons) in Slovak where the translation is installed.
-    QTranslator qtSlovak;
-    if (qtSlovak.load(QLocale(QLocale::Slovak), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtSlovak);
+    installQtSlovak(app);
 
     TForm1 form;
     form.show();
