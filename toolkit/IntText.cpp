@@ -1,90 +1,65 @@
 #include "toolkit/IntText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
 
-int hexDigit(char c)
+// Digits in the given base and nothing else; std::from_chars alone would
+// also stop quietly at the first stranger.
+template <class Unsigned>
+std::optional<Unsigned> parseDigits(std::string_view digits, int base)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::uint32_t> parseHex(std::string_view digits)
-{
-    if (digits.empty())
+    Unsigned value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, ec] = std::from_chars(digits.data(), end, value, base);
+    if (digits.empty() || ec != std::errc{} || stop != end)
         return std::nullopt;
-    std::uint32_t value = 0;
-    int significant = 0;
-    for (char c : digits) {
-        const int d = hexDigit(c);
-        if (d < 0)
-            return std::nullopt;
-        if (significant > 0 || d != 0)
-            ++significant;
-        if (significant > 8)
-            return std::nullopt;
-        value = (value << 4) | static_cast<std::uint32_t>(d);
-    }
     return value;
 }
 
-std::optional<std::uint32_t> parseDecimalMagnitude(std::string_view digits)
+// Up to eight significant hexadecimal digits: a 32-bit pattern.
+std::optional<std::uint32_t> parseHex(std::string_view digits)
 {
-    if (digits.empty())
+    const std::size_t significant = digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
+    if (significant > 8)
         return std::nullopt;
-    for (char c : digits)
-        if (c < '0' || c > '9')
-            return std::nullopt;
-    // Magnitudes up to 2^31 fit the unsigned type; from_chars reports anything larger.
-    std::uint64_t value = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc{} || end != digits.data() + digits.size() || value > 0x80000000ull)
+    return parseDigits<std::uint32_t>(digits, 16);
+}
+
+// A decimal magnitude up to 2^31, the largest that a minus sign makes representable.
+std::optional<std::uint32_t> parseDecimal(std::string_view digits)
+{
+    const auto value = parseDigits<std::uint32_t>(digits, 10);
+    if (!value || *value > 0x80000000u)
         return std::nullopt;
-    return static_cast<std::uint32_t>(value);
+    return value;
 }
 
 } // namespace
 
 std::optional<std::int32_t> tryStrToInt(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::string_view rest = text.substr(i);
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
 
-    std::size_t prefix = 0;
-    if (rest.starts_with("0x") || rest.starts_with("0X"))
-        prefix = 2;
-    else if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X'))
-        prefix = 1;
-
-    if (prefix > 0) {
-        const auto pattern = parseHex(rest.substr(prefix));
-        if (!pattern)
+    std::optional<std::uint32_t> magnitude;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        magnitude = parseHex(text.substr(2));
+    } else if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
+        magnitude = parseHex(text.substr(1));
+    } else {
+        magnitude = parseDecimal(text);
+        if (magnitude && !negative && *magnitude > 0x7FFFFFFFu)
             return std::nullopt;
-        // Negation in unsigned arithmetic wraps in 32 bits, as the pattern does.
-        const std::uint32_t bits = negative ? 0u - *pattern : *pattern;
-        return static_cast<std::int32_t>(bits);
     }
-
-    const auto magnitude = parseDecimalMagnitude(rest);
     if (!magnitude)
         return std::nullopt;
-    if (!negative && *magnitude > 0x7FFFFFFFu)
-        return std::nullopt;
-    const std::uint32_t bits = negative ? 0u - *magnitude : *magnitude;
-    return static_cast<std::int32_t>(bits);
+    // Unsigned negation wraps in 32 bits: "-$80000000" and "-2147483648" both
+    // come out as the lowest value, with no signed overflow on the way.
+    return static_cast<std::int32_t>(negative ? 0u - *magnitude : *magnitude);
 }
 
 ConversionError::ConversionError(std::string_view text)
