@@ -1,0 +1,91 @@
+#pragma once
+
+#include "support/AsciiMaze.h"
+#include "support/RecordingPrompter.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/MemoLog.h"
+#include "toolkit/NumberBox.h"
+#include "ui/Unit1.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Runs a callback in every event dispatch of a walk, i.e. once in the delay
+// after each entry of whichever run is innermost at the time. Dispatch n is
+// the delay of the n-th entry counted over all runs since start(). Each call
+// is posted from the previous one, so Qt delivers it in the next dispatch,
+// ahead of the low-priority paint request that the entry's drawing made.
+class EachDispatch : public QObject {
+public:
+    explicit EachDispatch(std::function<void(int)> onDispatch) : onDispatch_(std::move(onDispatch)) {}
+    void start() { post(); }
+    int count() const { return count_; }
+
+private:
+    void post();
+    std::function<void(int)> onDispatch_;
+    int count_ = 0;
+};
+
+// A shown window with its own grid, flags and recorded boxes, the slider at 0.
+class SearchWindow : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    // Dimension (the picture's size unless given), monster and start boxes,
+    // then the grid from the picture and a drawing.
+    void maze(const std::vector<std::string>& picture, std::pair<int, int> monster, std::pair<int, int> start,
+              int dimension = 0);
+    // An open N x N maze built with "Vytvor bludisko" (wall count 0), then drawn.
+    void openMaze(int n, std::pair<int, int> monster, std::pair<int, int> start);
+    void setStart(std::pair<int, int> start);
+    void setMonster(std::pair<int, int> monster);
+
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    const QImage& surface() { return form->Image1->canvas().image(); }
+    // What the screen shows of the image control: the window's backing store.
+    QImage onScreen();
+    QStringList log() const { return form->Memo1->lines(); }
+    std::string picture() const { return obrazok(grid, form->dimension()); }
+
+    TBludisko grid;
+    bool najdeny = false;
+    bool zastaveny = false;
+    RecordingPrompter prompter;
+    int quits = 0;
+    std::unique_ptr<TForm1> form;
+};
+
+// A corridor along row 1 from (1, 1) to (3, 1); every other cell of the 5 x 5
+// maze closed in, the monster (5, 5) among them.
+extern const std::vector<std::string> CutOffCorridor;
+
+// The 17 x 17 square of a numbered cell, columns 30x+5 .. 30x+21, rows 30y+5 .. 30y+21.
+QRect square(int x, int y);
+// The path of cells the open N x N snake takes from (1, 1): right along odd
+// rows, left along even rows, one step down between them.
+std::vector<std::pair<int, int>> snake(int n);
+// The log lines of that snake.
+QStringList snakeLog(int n);
+
+// How many pixels of `rect` in `image` have colour c.
+int countColour(const QImage& image, const QRect& rect, QColor c);
+// Whether every pixel of `rect` has colour a or colour b.
+bool onlyColours(const QImage& image, const QRect& rect, QColor a, QColor b);
+// A blue square carrying `number` as the numbered search draws it, in `font`,
+// for comparison with the 17 x 17 square of a cell.
+QImage numberedSquare(const QFont& font, int number);
+// The 17 x 17 square of cell (x, y) cut out of a surface.
+QImage squareOf(const QImage& image, int x, int y);

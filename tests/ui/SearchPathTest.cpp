@@ -1,0 +1,184 @@
+#include "SearchHarness.h"
+
+#include <cstdlib>
+
+namespace {
+
+using PathSearch = SearchWindow;
+
+const QColor Black(Qt::black);
+const QColor Blue(Qt::blue);
+const QColor Red(Qt::red);
+const QColor White(Qt::white);
+
+QPoint centre(std::pair<int, int> cell)
+{
+    return {30 * cell.first + 15, 30 * cell.second + 15};
+}
+
+// Whether every pixel of the straight line between two cell centres is blue.
+bool blueBetween(const QImage& image, QPoint a, QPoint b)
+{
+    const QPoint step((b.x() > a.x()) - (b.x() < a.x()), (b.y() > a.y()) - (b.y() < a.y()));
+    for (QPoint p = a;; p += step) {
+        if (image.pixelColor(p) != Blue)
+            return false;
+        if (p == b)
+            return true;
+    }
+}
+
+// Whether (x, y) lies in the 7-pixel band around a row or column of cell centres,
+// the only place where a white line can reach.
+bool nearCentreLine(int x, int y)
+{
+    const auto near = [](int v) { return std::abs(v % 30 - 15) <= 3; };
+    return near(x) || near(y);
+}
+
+// The start disc's pixels of cell (x, y), its bounding 24 x 24 box.
+QRect disc(std::pair<int, int> cell)
+{
+    return {30 * cell.first + 2, 30 * cell.second + 2, 24, 24};
+}
+
+TEST_F(PathSearch, FoundPathLeavesTheTrailFromTheStartDiscToTheMonster)
+{
+    openMaze(5, {5, 5}, {1, 1});
+    const auto path = snake(5);
+
+    EachDispatch each([&](int k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(form->btnVytvor->isEnabled());
+        EXPECT_FALSE(form->btnHladaj1->isEnabled());
+        EXPECT_FALSE(form->btnHladaj2->isEnabled());
+        EXPECT_FALSE(form->btnKresli->isEnabled());
+        EXPECT_TRUE(form->btnStoj->isVisible());
+        EXPECT_TRUE(form->Panel1->isVisible());
+        // The whole-window repaint of the entry has put the latest drawing on the screen.
+        EXPECT_EQ(onScreen(), surface());
+    });
+    each.start();
+    click(form->btnHladaj1);
+
+    EXPECT_EQ(each.count(), 25);
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("Mám")});
+    EXPECT_EQ(log(), snakeLog(5));
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        EXPECT_TRUE(blueBetween(surface(), centre(path[i]), centre(path[i + 1])))
+            << "segment " << i + 1 << " to " << path[i + 1].first << "," << path[i + 1].second;
+    EXPECT_EQ(surface().pixelColor(34, 45), Black) << "the start disc left of the trail";
+    EXPECT_EQ(surface().pixelColor(45, 36), Black) << "the start disc above the trail";
+    EXPECT_EQ(surface().pixelColor(165, 155), Red) << "the monster's disc around the trail's end";
+    EXPECT_EQ(grid(5, 5).cislo, Netvor);
+    EXPECT_TRUE(form->btnVytvor->isEnabled());
+    EXPECT_TRUE(form->btnHladaj1->isEnabled());
+    EXPECT_TRUE(form->btnHladaj2->isEnabled());
+    EXPECT_TRUE(form->btnStoj->isHidden());
+    EXPECT_FALSE(form->btnKresli->isEnabled());
+}
+
+struct Outcome {
+    const char* name;
+    bool cutOff;          // the corridor maze instead of the open one
+    int stopAt;           // dispatch in which the stop button is clicked; 0: none
+    QStringList messages;
+    bool trailStays;
+};
+
+class PathOutcome : public PathSearch, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(PathOutcome, MessageComesWhileTheStopButtonIsStillShown)
+{
+    const Outcome& c = GetParam();
+    if (c.cutOff)
+        maze(CutOffCorridor, {5, 5}, {1, 1});
+    else
+        openMaze(5, {5, 5}, {1, 1});
+
+    struct Seen {
+        QString text;
+        bool stojVisible;
+        bool othersDisabled;
+    };
+    std::vector<Seen> seen;
+    prompter.onMessage = [&](const QString& text) {
+        seen.push_back({text, form->btnStoj->isVisible(),
+                        !form->btnVytvor->isEnabled() && !form->btnHladaj1->isEnabled() &&
+                            !form->btnHladaj2->isEnabled()});
+    };
+    QImage started;  // the maze and the start disc, before the first segment
+    EachDispatch each([&](int k) {
+        if (k == 1)
+            started = surface().copy();
+        if (k == c.stopAt)
+            click(form->btnStoj);
+    });
+    each.start();
+    click(form->btnHladaj1);
+
+    EXPECT_EQ(prompter.messages, c.messages);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.back().stojVisible) << "the stop button is still shown with the message";
+    EXPECT_TRUE(seen.back().othersDisabled);
+    if (c.stopAt > 0) {
+        EXPECT_EQ(each.count(), c.stopAt) << "no cell is entered after the stop";
+    }
+    EXPECT_TRUE(form->btnStoj->isHidden());
+    EXPECT_TRUE(form->btnVytvor->isEnabled());
+    EXPECT_TRUE(form->btnHladaj1->isEnabled());
+    EXPECT_TRUE(form->btnHladaj2->isEnabled());
+
+    const QImage& now = surface();
+    if (c.trailStays) {
+        EXPECT_EQ(log(), snakeLog(5));
+        EXPECT_GT(countColour(now, now.rect(), Blue), 0);
+        return;
+    }
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_EQ(countColour(now, now.rect(), Blue), 0) << "every segment painted over";
+    int taken = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x)
+            if (now.pixelColor(x, y) != started.pixelColor(x, y)) {
+                ASSERT_EQ(now.pixelColor(x, y), White) << x << "," << y;
+                ASSERT_TRUE(nearCentreLine(x, y)) << x << "," << y;
+                taken += disc({1, 1}).contains(x, y);
+            }
+    const int black = countColour(started, disc({1, 1}), Black);
+    EXPECT_EQ(countColour(now, disc({1, 1}), Black), black - taken);
+    EXPECT_LT(taken, black / 4) << "the white line takes only a strip of the start disc";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PathOutcome,
+    ::testing::Values(
+        Outcome{"Stopped", false, 8, {QStringLiteral("Zastavené používateľom")}, false},
+        Outcome{"Exhausted", true, 0, {QStringLiteral("Netvor sa nedá nájsť")}, false},
+        Outcome{"StoppedAfterTheFind", false, 25,
+                {QStringLiteral("Mám"), QStringLiteral("Zastavené používateľom")}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PathSearch, NewSearchClearsTheOldTrailAndAStartOnTheMonsterCoversItsDisc)
+{
+    openMaze(5, {5, 5}, {1, 1});
+    click(form->btnHladaj1);
+    ASSERT_GT(countColour(surface(), surface().rect(), Blue), 0);
+
+    setStart({5, 5});
+    EachDispatch each([](int) {});
+    each.start();
+    click(form->btnHladaj1);
+
+    EXPECT_EQ(each.count(), 1);
+    EXPECT_EQ(prompter.messages, (QStringList{QStringLiteral("Mám"), QStringLiteral("Mám")}));
+    EXPECT_EQ(countColour(surface(), surface().rect(), Blue), 0) << "the old trail is gone, no new segment";
+    EXPECT_EQ(countColour(surface(), disc({5, 5}), Red), 0) << "the black disc covers the red one";
+    EXPECT_GT(countColour(surface(), disc({5, 5}), Black), 24 * 24 / 2);
+    EXPECT_EQ(countColour(surface(), disc({1, 1}), Black), 0) << "the old start disc is gone";
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_TRUE(form->btnStoj->isHidden());
+    EXPECT_TRUE(form->btnHladaj1->isEnabled());
+}
+
+} // namespace
