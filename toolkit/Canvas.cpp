@@ -1,10 +1,13 @@
 #include "toolkit/Canvas.h"
 
+#include "toolkit/Fonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -15,9 +18,25 @@ QPainter& plain(QPainter& p)
     return p;
 }
 
+// The box holding both points; QRect(a, b).normalized() would drop a and b
+// themselves when b lies left of or above a.
+QRect spanning(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+// Digits drawn in one colour on another, with no blended pixels in between.
+QFont surfaceFont()
+{
+    QFont font = designFont();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 } // namespace
 
-Canvas::Canvas(QSize size) : image_(size, QImage::Format_RGB32)
+Canvas::Canvas(QSize size) : image_(size, QImage::Format_RGB32), font_(surfaceFont())
 {
     // RGB32 is the format the screen takes without conversion.
     image_.fill(Qt::white);
@@ -32,8 +51,10 @@ void Canvas::damage(const QRect& r)
 
 void Canvas::fillRect(int l, int t, int r, int b)
 {
+    if (r <= l || b <= t)
+        return;
     const QRect area = QRect(QPoint(l, t), QPoint(r - 1, b - 1)).intersected(image_.rect());
-    if (r <= l || b <= t || area.isEmpty())
+    if (area.isEmpty())
         return;
     QPainter p(&image_);
     plain(p).fillRect(area, brushColor_);
@@ -42,7 +63,7 @@ void Canvas::fillRect(int l, int t, int r, int b)
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    if (x2 - x1 < 1 || y2 - y1 < 1)
+    if (x2 - x1 < 1 || y2 - y1 < 1 || image_.isNull())
         return;
     const QRect box(x1, y1, x2 - x1, y2 - y1);
     QPainter p(&image_);
@@ -57,7 +78,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    if (x2 - x1 < 1 || y2 - y1 < 1)
+    if (x2 - x1 < 1 || y2 - y1 < 1 || image_.isNull())
         return;
     const QRect box(x1, y1, x2 - x1, y2 - y1);
     QPainter p(&image_);
@@ -101,7 +122,7 @@ void Canvas::lineTo(int x, int y)
                 cy += sy;
             }
         }
-        damage(QRect(from, to).normalized());
+        damage(spanning(from, to));
         return;
     }
 
@@ -111,12 +132,14 @@ void Canvas::lineTo(int x, int y)
     QPoint b = to;
     if (std::make_pair(b.x(), b.y()) < std::make_pair(a.x(), a.y()))
         std::swap(a, b);
+    if (image_.isNull())
+        return;
     QPainter p(&image_);
     plain(p);
     p.setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(a, b);
     const int m = penWidth_;
-    damage(QRect(a, b).normalized().adjusted(-m, -m, m, m));
+    damage(spanning(a, b).adjusted(-m, -m, m, m));
 }
 
 void Canvas::textOut(int x, int y, const QString& text)
@@ -124,7 +147,7 @@ void Canvas::textOut(int x, int y, const QString& text)
     const QFontMetrics metrics(font_);
     const int width = metrics.horizontalAdvance(text);
     position_ = QPoint(x + width, y);
-    if (text.isEmpty())
+    if (text.isEmpty() || image_.isNull())
         return;
     QPainter p(&image_);
     plain(p);
@@ -132,6 +155,8 @@ void Canvas::textOut(int x, int y, const QString& text)
     p.setPen(fontColor_);
     p.setBackground(brushColor_);
     p.setBackgroundMode(Qt::OpaqueMode);
-    p.drawText(x, y + metrics.ascent(), text);
-    damage(QRect(x, y, width, metrics.height()));
+    const int baseline = y + metrics.ascent();
+    p.drawText(x, baseline, text);
+    // Glyphs may reach past their advance box (bearings), so report their ink too.
+    damage(QRect(x, y, width, metrics.height()) | metrics.boundingRect(text).translated(x, baseline));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // A fixed raster surface with a drawing state that persists between calls
 // (pen colour and width, brush colour, font colour, current position).

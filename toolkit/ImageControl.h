@@ -2,6 +2,7 @@
 
 #include "toolkit/Canvas.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -9,6 +10,7 @@
 // The image control: shows its surface unscaled at its top-left corner; draws
 // nothing of its own before the surface exists. The surface is created white,
 // with the control's size, the first time canvas() is called, and never resized.
+// Drawing on the surface only marks the changed pixels for a later paint.
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
@@ -18,12 +20,18 @@ public:
     Canvas& canvas();
     bool hasCanvas() const { return canvas_ != nullptr; }
 
-    // Puts the present surface on the screen before returning.
+    // Puts the present surface on the screen before returning, painting only
+    // what changed since it was last shown.
     void repaintNow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void markDirty(const QRect& r);
+    void updateOpaque();
+
     std::unique_ptr<Canvas> canvas_;
+    QRegion dirty_;  // surface pixels changed since they were last painted
 };
