@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <chrono>
 #include <thread>
@@ -320,21 +321,31 @@ void TForm1::krokPauza()
 
 bool TForm1::event(QEvent* event)
 {
-    // The window manager's frame is known only once the window is mapped:
-    // then the client is shrunk so that the outer size is the designed one.
-    if (!outerSizeFitted_ && (event->type() == QEvent::Move || event->type() == QEvent::Show))
-        fitOuterSize();
+    // The window manager's frame is known only some time after the window is
+    // mapped; then the client is shrunk so that the outer size is the designed one.
+    if (event->type() == QEvent::Show && !outerSizeFitted_) {
+        auto* poll = new QTimer(this);
+        int tries = 0;
+        connect(poll, &QTimer::timeout, this, [this, poll, tries]() mutable {
+            if (fitOuterSize() || ++tries >= 40)
+                poll->deleteLater();
+        });
+        poll->start(25);
+    }
     return QWidget::event(event);
 }
 
-void TForm1::fitOuterSize()
+bool TForm1::fitOuterSize()
 {
+    if (outerSizeFitted_)
+        return true;
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.width() <= 0 && frame.height() <= 0)
-        return;
+        return false;
     outerSizeFitted_ = true;
     resize(OuterWidth - frame.width(), OuterHeight - frame.height());
     move(OuterLeft, OuterTop);
+    return true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

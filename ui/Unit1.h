@@ -100,7 +100,7 @@ private:
     void umiestniNetvora();
     RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }
 
-    void fitOuterSize();
+    bool fitOuterSize();
 
     std::uint8_t rozmer = 10;
     bool outerSizeFitted_ = false;
