@@ -17,10 +17,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Runs a callback in every event dispatch of a walk, i.e. once in the delay
 // after each entry of whichever run is innermost at the time. Dispatch n is
