@@ -66,13 +66,16 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     if (x2 - x1 < 1 || y2 - y1 < 1 || image_.isNull())
         return;
     const QRect box(x1, y1, x2 - x1, y2 - y1);
+    // Four pen-coloured strips round a brush-coloured inside: QPainter's
+    // drawRect loses the far corner when the outline starts off the surface.
     QPainter p(&image_);
     plain(p);
-    // With a one-pixel pen, drawRect of a rect one smaller outlines exactly
-    // the first and last column and row.
-    p.setPen(QPen(penColor_, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(brushColor_);
-    p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    if (box.width() > 2 && box.height() > 2)
+        p.fillRect(box.adjusted(1, 1, -1, -1), brushColor_);
+    p.fillRect(QRect(x1, y1, box.width(), 1), penColor_);
+    p.fillRect(QRect(x1, y2 - 1, box.width(), 1), penColor_);
+    p.fillRect(QRect(x1, y1, 1, box.height()), penColor_);
+    p.fillRect(QRect(x2 - 1, y1, 1, box.height()), penColor_);
     damage(box);
 }
 
@@ -126,20 +129,33 @@ void Canvas::lineTo(int x, int y)
         return;
     }
 
-    // Wide lines get round ends and are always rasterised in one direction, so
-    // a line drawn back over a segment covers exactly the pixels it painted.
-    QPoint a = from;
-    QPoint b = to;
-    if (std::make_pair(b.x(), b.y()) < std::make_pair(a.x(), a.y()))
-        std::swap(a, b);
-    if (image_.isNull())
-        return;
-    QPainter p(&image_);
-    plain(p);
-    p.setPen(QPen(penColor_, penWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(a, b);
-    const int m = penWidth_;
-    damage(spanning(a, b).adjusted(-m, -m, m, m));
+    // A wide line is every pixel whose centre lies within half the width of
+    // the segment: round ends, centred on the line, and the same pixels
+    // whichever way it runs, so a line drawn back over a segment takes all of
+    // it. QPainter's aliased wide lines are off by half a pixel and lopsided.
+    const auto [a, b] = std::minmax(from, to, [](QPoint p, QPoint q) {
+        return std::pair(p.x(), p.y()) < std::pair(q.x(), q.y());
+    });
+    const double radius = penWidth_ / 2.0;
+    // An even width has no middle pixel; its band lies half a pixel right and below.
+    const double shift = penWidth_ % 2 == 0 ? 0.5 : 0.0;
+    const double ax = a.x() + shift, ay = a.y() + shift;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double length2 = dx * dx + dy * dy;
+    const int reach = penWidth_ / 2 + 1;
+    const QRect area = spanning(from, to).adjusted(-reach, -reach, reach, reach).intersected(image_.rect());
+    const QRgb rgb = penColor_.rgb();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double px = x - ax, py = y - ay;
+            const double t = std::clamp((px * dx + py * dy) / length2, 0.0, 1.0);
+            const double ex = px - t * dx, ey = py - t * dy;
+            if (ex * ex + ey * ey <= radius * radius + 1e-9)
+                line[x] = rgb;
+        }
+    }
+    damage(area);
 }
 
 void Canvas::textOut(int x, int y, const QString& text)

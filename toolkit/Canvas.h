@@ -40,16 +40,21 @@ public:
 
     // Columns l .. r-1, rows t .. b-1 in the brush colour; outside the surface is ignored.
     void fillRect(int l, int t, int r, int b);
-    // Outline on columns x1 and x2-1 and rows y1 and y2-1 with the pen, inside filled with the brush.
+    // Outline on columns x1 and x2-1 and rows y1 and y2-1 with the pen, inside
+    // filled with the brush. The outline is one pixel wide at any pen width.
     void rectangle(int x1, int y1, int x2, int y2);
-    // Ellipse inscribed in columns x1 .. x2-1 and rows y1 .. y2-1, pen outline, brush fill.
+    // Ellipse inscribed in columns x1 .. x2-1 and rows y1 .. y2-1, one-pixel pen
+    // outline, brush fill.
     void ellipse(int x1, int y1, int x2, int y2);
     void moveTo(int x, int y) { position_ = {x, y}; }
-    // From the current position up to, not including, (x, y); then the position is (x, y).
-    // A zero-length line paints nothing.
+    // Moves the position to (x, y). At pen width 1 it paints from the current
+    // position up to, not including, (x, y); a wider pen paints the pixels
+    // within half its width of the segment, ends included, the same pixels in
+    // either direction. A zero-length line paints nothing.
     void lineTo(int x, int y);
     // Text with the top-left of its first character at (x, y), font colour on an
     // opaque brush-coloured background; the position moves to the end of the text.
+    // The font is the design face without antialiasing unless set otherwise.
     void textOut(int x, int y, const QString& text);
 
 private:
