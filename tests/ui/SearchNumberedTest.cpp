@@ -28,7 +28,7 @@ TEST_F(NumberedSearch, OpenFiveByFiveNumbersTheSnakeAndShowsEachNumberOnlyAfterT
         // In the delay of entry k: the surface has the number, the screen the bare square.
         const auto [x, y] = path[static_cast<std::size_t>(k - 1)];
         const QImage screen = onScreen();
-        EXPECT_LT(countColour(surface(), square(x, y), Blue), 17 * 17) << "the surface has the number";
+        EXPECT_GT(countColour(surface(), square(x, y), White), 0) << "the surface has the number";
         EXPECT_EQ(countColour(screen, square(x, y), Blue), 17 * 17) << "newest square without its number";
         QImage rest = screen;
         QImage wanted = surface().copy();
@@ -52,7 +52,8 @@ TEST_F(NumberedSearch, OpenFiveByFiveNumbersTheSnakeAndShowsEachNumberOnlyAfterT
         const int k = static_cast<int>(i) + 1;
         SCOPED_TRACE(k);
         EXPECT_EQ(grid(x, y).cislo, k);
-        EXPECT_LT(countColour(surface(), square(x, y), Blue), 17 * 17) << "the square carries its number";
+        EXPECT_TRUE(onlyColours(surface(), square(x, y), Blue, White)) << "white digits on blue, nothing between";
+        EXPECT_GT(countColour(surface(), square(x, y), White), 0) << "the square carries its number";
         EXPECT_GT(countColour(surface(), square(x, y), Blue), 17 * 17 / 2);
         EXPECT_EQ(squareOf(surface(), x, y), numberedSquare(font, k)) << "number " << k;
     }
@@ -62,20 +63,6 @@ TEST_F(NumberedSearch, OpenFiveByFiveNumbersTheSnakeAndShowsEachNumberOnlyAfterT
     EXPECT_TRUE(form->btnVytvor->isEnabled());
     EXPECT_TRUE(form->btnStoj->isHidden());
     EXPECT_FALSE(form->btnKresli->isEnabled());
-}
-
-// Disabled: the surface's default font is still antialiased (toolkit ImageControl::canvas()).
-TEST_F(NumberedSearch, DISABLED_DigitsAreWhiteOnBlueWithNothingBetween)
-{
-    openMaze(5, {5, 5}, {1, 1});
-    click(form->btnHladaj2);
-    const auto path = snake(5);
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        const auto [x, y] = path[i];
-        SCOPED_TRACE(i + 1);
-        EXPECT_TRUE(onlyColours(surface(), square(x, y), Blue, White));
-        EXPECT_GT(countColour(surface(), square(x, y), White), 0);
-    }
 }
 
 // The outcome of a run, reported only after the buttons are restored.
