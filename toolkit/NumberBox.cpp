@@ -4,16 +4,19 @@
 #include "toolkit/Prompter.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int ArrowWidth = 15;
+constexpr int ArrowWidth = 14;
 
 bool isPrintable(const QString& text)
 {
@@ -23,13 +26,17 @@ bool isPrintable(const QString& text)
 bool acceptedWhileTyping(const QString& text)
 {
     const QString separator = QLocale().decimalPoint();
-    for (const QChar c : text) {
-        const bool ok = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
-                        c == QLatin1Char('-') || separator.contains(c);
-        if (!ok)
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(), [&](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator.contains(c);
+    });
+}
+
+// Ctrl with a letter is a shortcut (paste, undo...); Ctrl+Alt is AltGr on
+// some systems and types a character.
+bool isShortcut(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers m = key->modifiers();
+    return (m & Qt::ControlModifier) && !(m & Qt::AltModifier);
 }
 
 } // namespace
@@ -38,25 +45,33 @@ NumberBox::NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t 
                      QWidget* parent)
     : QWidget(parent), min_(minValue), max_(maxValue), editorEnabled_(editorEnabled)
 {
+    // The text is in place before changed() is connected: building the box reports no change.
     edit_ = new QLineEdit(QString::number(value), this);
     edit_->setReadOnly(!editorEnabled);
+    edit_->setTextMargins(0, 0, ArrowWidth, 0);
     edit_->installEventFilter(this);
     setFocusProxy(edit_);
     setFocusPolicy(edit_->focusPolicy());
 
-    up_ = new QToolButton(this);
-    down_ = new QToolButton(this);
+    // The arrows sit inside the edit's frame, stacked at its right edge.
+    up_ = new QToolButton(edit_);
+    down_ = new QToolButton(edit_);
     for (QToolButton* b : {up_, down_}) {
         b->setAutoRepeat(true);
+        b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->installEventFilter(this);
+        b->setCursor(Qt::ArrowCursor);
+        // As a click on any control does, a click on an arrow takes the focus to the box.
+        connect(b, &QToolButton::pressed, this, [this] {
+            if (!edit_->hasFocus())
+                edit_->setFocus(Qt::MouseFocusReason);
+        });
     }
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
     connect(up_, &QToolButton::clicked, this, &NumberBox::stepUp);
     connect(down_, &QToolButton::clicked, this, &NumberBox::stepDown);
     connect(edit_, &QLineEdit::textChanged, this, &NumberBox::changed);
-    installEventFilter(this);
 }
 
 std::int32_t NumberBox::value() const
@@ -64,11 +79,22 @@ std::int32_t NumberBox::value() const
     return tryStrToInt(edit_->text().toStdString()).value_or(min_);
 }
 
+std::int32_t NumberBox::bounded(std::int32_t v) const
+{
+    // Tested in this order, so that limits the wrong way round still give
+    // one of them and never an undefined clamp.
+    if (min_ == max_)
+        return v;
+    if (v < min_)
+        return min_;
+    if (v > max_)
+        return max_;
+    return v;
+}
+
 void NumberBox::setValue(std::int32_t v)
 {
-    if (min_ != max_)
-        v = std::clamp(v, std::min(min_, max_), max_ < min_ ? min_ : max_);
-    setText(QString::number(v));
+    setText(QString::number(bounded(v)));
 }
 
 QString NumberBox::text() const
@@ -94,6 +120,7 @@ void NumberBox::stepDown()
 
 void NumberBox::step(int delta)
 {
+    // Widened, so that a step past the 32-bit range stops at its end.
     const std::int64_t next = std::int64_t{value()} + delta;
     setValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(next, INT32_MIN, INT32_MAX)));
 }
@@ -106,55 +133,64 @@ void NumberBox::beep()
         QApplication::beep();
 }
 
+// Only the arrows and the Up/Down keys step: a line edit has no wheel or
+// page-key stepping of its own to switch off.
+bool NumberBox::filterKey(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Up:
+        stepUp();
+        return true;
+    case Qt::Key_Down:
+        stepDown();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        beep();
+        return true;
+    case Qt::Key_Backspace:
+        if (!editorEnabled_) {
+            beep();
+            return true;
+        }
+        return false;
+    default:
+        break;
+    }
+    if (isPrintable(key->text()) && !isShortcut(key) && !(editorEnabled_ && acceptedWhileTyping(key->text()))) {
+        beep();
+        return true;
+    }
+    return false;
+}
+
+// Watches the editor alone.
 bool NumberBox::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Wheel:
-        // Only the arrows and the Up/Down keys step.
-        return true;
-    case QEvent::FocusOut:
-        if (watched == edit_) {
+    case QEvent::FocusOut: {
+        // A context menu or another window taking over is no move to another control.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             const std::int32_t v = value();
-            const std::int32_t lo = std::min(min_, max_);
-            const std::int32_t hi = std::max(min_, max_);
-            if (min_ != max_ && (v < lo || v > hi))
+            if (bounded(v) != v)
                 setValue(v);
         }
         break;
+    }
     case QEvent::KeyPress:
-        if (watched == edit_) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            switch (key->key()) {
-            case Qt::Key_Up:
-                stepUp();
-                return true;
-            case Qt::Key_Down:
-                stepDown();
-                return true;
-            case Qt::Key_PageUp:
-            case Qt::Key_PageDown:
-                return true;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                beep();
-                return true;
-            case Qt::Key_Backspace:
-                if (!editorEnabled_) {
-                    beep();
-                    return true;
-                }
-                break;
-            default:
-                break;
-            }
-            const QString typed = key->text();
-            if (isPrintable(typed) && !(key->modifiers() & Qt::ControlModifier) &&
-                (!editorEnabled_ || !acceptedWhileTyping(typed))) {
-                beep();
-                return true;
-            }
+        if (filterKey(static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::InputMethod: {
+        // Composed characters arrive here rather than as key presses.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        if (!input->commitString().isEmpty() && !acceptedWhileTyping(input->commitString())) {
+            beep();
+            return true;
         }
         break;
+    }
     default:
         break;
     }
@@ -164,9 +200,10 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event)
 void NumberBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int w = width();
-    const int h = height();
-    edit_->setGeometry(0, 0, w - ArrowWidth, h);
-    up_->setGeometry(w - ArrowWidth, 0, ArrowWidth, h / 2);
-    down_->setGeometry(w - ArrowWidth, h / 2, ArrowWidth, h - h / 2);
+    edit_->setGeometry(rect());
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
+    const int inner = height() - 2 * frame;
+    const int left = width() - frame - ArrowWidth;
+    up_->setGeometry(left, frame, ArrowWidth, inner / 2);
+    down_->setGeometry(left, frame + inner / 2, ArrowWidth, inner - inner / 2);
 }

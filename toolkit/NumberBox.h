@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 class Prompter;
@@ -11,12 +12,14 @@ class Prompter;
 // A number box: a text with two limits, a step of 1 and two arrows.
 //  1. value() reads the text with the integer conversion; a text that does
 //     not convert reads as minValue(). The value read is not held to the limits.
-//  2. setValue(v) clamps v to the limits (unless min == max), writes its
-//     decimal form; no change when the text stays the same.
+//  2. setValue(v) brings v into the limits (unless min == max): below
+//     minValue() gives minValue(), above maxValue() gives maxValue(); then
+//     writes its decimal form; no change when the text stays the same.
 //  3. Writing a limit changes only the limit.
 //  4. The arrows and the Up/Down keys set value() +- 1 under rule 2, with
 //     auto-repeat; the wheel and Page Up/Down do not step.
-//  5. Leaving the box corrects a value outside the limits; an unconvertible text stays.
+//  5. Leaving the box for another control corrects a value outside the
+//     limits; an unconvertible text stays. A click on an arrow takes the focus.
 //  6. changed() after every change of the text, typed or set.
 //  7. Typing accepts digits, '+', '-', the locale's decimal separator and
 //     control keys but Enter; others beep. With editorEnabled false every
@@ -56,8 +59,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::int32_t bounded(std::int32_t v) const;  // rule 2's limits
     void step(int delta);
     void beep();
+    bool filterKey(const QKeyEvent* key);  // true: the key is dropped
 
     std::int32_t min_;
     std::int32_t max_;
