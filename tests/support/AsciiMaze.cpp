@@ -62,3 +62,11 @@ std::string obrazok(const TBludisko& grid, int n)
     out += "+\n";
     return out;
 }
+
+std::string spoj(const std::vector<std::string>& rows)
+{
+    std::string out;
+    for (const std::string& row : rows)
+        out += row + "\n";
+    return out;
+}

@@ -18,3 +18,6 @@ void zObrazka(TBludisko& grid, const std::vector<std::string>& rows);
 
 // The N x N area drawn the same way, marks shown as numbers: what a failing test prints.
 std::string obrazok(const TBludisko& grid, int n);
+
+// The lines of a picture joined with newlines, as obrazok() writes them.
+std::string spoj(const std::vector<std::string>& rows);
