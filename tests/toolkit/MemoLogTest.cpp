@@ -1,0 +1,189 @@
+#include "SimulatedInput.h"
+#include "toolkit/MemoLog.h"
+
+#include <QLineEdit>
+#include <QTextDocument>
+#include <QtWidgets/qtestsupport_widgets.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(MemoLog, CountsLinesButNotAnEmptyLastOne)
+{
+    struct Case {
+        const char* text;
+        int count;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", 0, {}},
+        {"a", 1, {"a"}},
+        {"a\nb", 2, {"a", "b"}},
+        {"a\nb\n", 2, {"a", "b"}},
+        {"a\n\n", 2, {"a", ""}},
+        {"\n", 1, {""}},
+        {"\n\nc", 3, {"", "", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MemoLog log;
+        log.insertPlainText(QString::fromUtf8(c.text));
+        EXPECT_EQ(log.count(), c.count);
+        EXPECT_EQ(log.lines(), c.lines);
+    }
+}
+
+TEST(MemoLog, AppendGoesOnANewLastLineOrFillsAnEmptyOne)
+{
+    struct Case {
+        const char* typed;
+        const char* after;  // the whole text after appending "vpravo"
+    };
+    const Case cases[] = {
+        {"", "vpravo"},
+        {"a", "a\nvpravo"},
+        {"a\n", "a\nvpravo"},
+        {"a\n\n", "a\n\nvpravo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MemoLog log;
+        log.insertPlainText(QString::fromUtf8(c.typed));
+        log.appendLine(QStringLiteral("vpravo"));
+        EXPECT_EQ(log.toPlainText(), QString::fromUtf8(c.after));
+    }
+}
+
+TEST(MemoLog, DeleteRemovesOneLineOrNothingOutsideTheLines)
+{
+    struct Case {
+        const char* text;
+        int index;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\nb\nc", 0, {"b", "c"}},
+        {"a\nb\nc", 1, {"a", "c"}},
+        {"a\nb\nc", 2, {"a", "b"}},
+        {"a\nb\nc", 3, {"a", "b", "c"}},
+        {"a\nb\nc", -1, {"a", "b", "c"}},
+        {"a\nb\n", 1, {"a"}},
+        {"a\n\n", 1, {"a"}},
+        {"a", 0, {}},
+        {"", -1, {}},
+        {"", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.index));
+        MemoLog log;
+        log.insertPlainText(QString::fromUtf8(c.text));
+        log.deleteLine(c.index);
+        EXPECT_EQ(log.lines(), c.lines);
+    }
+}
+
+// The walk's use: push a word on entering a cell, pop the last line on
+// backing out, the start cell's pop meeting an empty log.
+TEST(MemoLog, WorksAsAStackTypedLinesIncluded)
+{
+    MemoLog log;
+    std::vector<QString> stack;
+    auto push = [&](const char* word) {
+        log.appendLine(QString::fromUtf8(word));
+        stack.emplace_back(QString::fromUtf8(word));
+    };
+    auto pop = [&] {
+        log.deleteLine(log.count() - 1);
+        if (!stack.empty())
+            stack.pop_back();
+    };
+    auto expectStack = [&](int step) {
+        EXPECT_EQ(log.lines(), QStringList(stack.begin(), stack.end())) << "after step " << step;
+    };
+
+    int step = 0;
+    for (const char* w : {"vpravo", "vpravo", "dole"}) {
+        push(w);
+        expectStack(++step);
+    }
+    pop();
+    expectStack(++step);
+    push("vlavo");
+    expectStack(++step);
+    // A line typed by the user at the end joins the stack.
+    log.moveCursor(QTextCursor::End);
+    log.insertPlainText(QStringLiteral("\nmoje"));
+    stack.emplace_back(QStringLiteral("moje"));
+    expectStack(++step);
+    push("hore");
+    expectStack(++step);
+    for (int i = 0; i < 6; ++i) {
+        pop();
+        expectStack(++step);
+    }
+    EXPECT_EQ(log.count(), 0);
+    EXPECT_EQ(log.toPlainText(), QString());
+}
+
+TEST(MemoLog, ClearEmptiesTheLog)
+{
+    MemoLog log;
+    for (const char* w : {"vpravo", "dole"})
+        log.appendLine(QString::fromUtf8(w));
+    log.insertPlainText(QStringLiteral("\n"));
+    log.clearLines();
+    EXPECT_EQ(log.count(), 0);
+    log.appendLine(QStringLiteral("hore"));
+    EXPECT_EQ(log.toPlainText(), QStringLiteral("hore"));
+}
+
+// A long run appends and deletes tens of thousands of lines: each must be one
+// change at the end of the text, never a rewrite of the whole document.
+TEST(MemoLog, EachAppendAndDeleteIsOneChangeAtTheEnd)
+{
+    MemoLog log;
+    for (int i = 0; i < 500; ++i)
+        log.appendLine(QStringLiteral("vpravo"));
+    struct Change {
+        int position, removed, added;
+    };
+    std::vector<Change> changes;
+    QObject::connect(log.document(), &QTextDocument::contentsChange,
+                     [&](int position, int removed, int added) { changes.push_back({position, removed, added}); });
+
+    const int end = log.document()->characterCount() - 1;
+    log.appendLine(QStringLiteral("dole"));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].position, end);
+    EXPECT_EQ(changes[0].removed, 0);
+    EXPECT_EQ(changes[0].added, 5);  // the line break and "dole"
+
+    changes.clear();
+    log.deleteLine(log.count() - 1);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].position, end);
+    EXPECT_EQ(changes[0].removed, 5);
+    EXPECT_EQ(changes[0].added, 0);
+    EXPECT_EQ(log.count(), 500);
+}
+
+TEST(MemoLog, TabMovesTheFocusOn)
+{
+    QWidget window;
+    auto* log = new MemoLog(&window);
+    auto* next = new QLineEdit(&window);
+    next->move(0, 150);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    log->setFocus();
+    ASSERT_TRUE(log->hasFocus());
+    pressKey(log, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(log->toPlainText(), QString());
+}
+
+} // namespace
