@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct FillCase {
     const char* name;
     int l, t, r, b;
 };
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class FillRect : public ::testing::TestWithParam<FillCase> {};
 
@@ -59,6 +62,8 @@ struct BoxCase {
     const char* name;
     int x1, y1, x2, y2;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class Rectangle : public ::testing::TestWithParam<BoxCase> {};
 
@@ -143,6 +148,8 @@ struct LineCase {
     QPoint from, to;
     std::vector<QPoint> painted;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class LineTo : public ::testing::TestWithParam<LineCase> {};
 
