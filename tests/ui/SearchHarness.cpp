@@ -1,15 +1,28 @@
 #include "SearchHarness.h"
 
+#include <QAbstractEventDispatcher>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 
+EachDispatch::EachDispatch(std::function<void(int)> onDispatch) : onDispatch_(std::move(onDispatch))
+{
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [this] { awake_ = true; });
+}
+
 void EachDispatch::post()
 {
+    awake_ = false;
     // Bound to this object: a call still pending when the test ends is dropped with it.
     QMetaObject::invokeMethod(
         this,
         [this] {
+            // Delivered by the same dispatch that ran the previous call, once a
+            // run started inside it has returned: no new entry, wait for the next.
+            if (!awake_) {
+                post();
+                return;
+            }
             ++count_;
             post();
             onDispatch_(count_);

@@ -36,7 +36,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
 // ahead of the low-priority paint request that the entry's drawing made.
 class EachDispatch : public QObject {
 public:
-    explicit EachDispatch(std::function<void(int)> onDispatch) : onDispatch_(std::move(onDispatch)) {}
+    explicit EachDispatch(std::function<void(int)> onDispatch);
     void start() { post(); }
     int count() const { return count_; }
 
@@ -44,6 +44,7 @@ private:
     void post();
     std::function<void(int)> onDispatch_;
     int count_ = 0;
+    bool awake_ = false;  // a dispatch has begun since the last call was posted
 };
 
 // A shown window with its own grid, flags and recorded boxes, the slider at 0.
