@@ -34,6 +34,7 @@ inline void oznac(TBunka& cell, int krok)
 // The backtracking walk from (x, y): at every cell it tries right, left, down
 // and up, entering each open neighbour that is not on the current path, until
 // the monster's cell is entered, the stop flag is seen, or every simple path
-// has been tried. Iterative, so nested runs cost little machine stack; a move
-// that would leave the 20 x 20 grid counts as blocked.
+// has been tried. Backing out frees a cell's mark, never the monster's -1.
+// Iterative, so nested runs cost little machine stack; a move that would leave
+// the 20 x 20 grid counts as blocked.
 void hladaj(TBludisko& grid, RunFlags flags, Rendering& rendering, int x, int y, int krok, int smer);
