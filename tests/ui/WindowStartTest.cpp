@@ -15,7 +15,10 @@ using StartState = WindowTest;
 TEST_F(StartState, WindowSettings)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Bludisko - nastavenia"));
-    EXPECT_EQ(form->frameGeometry(), QRect(444, 121, 883, 683));
+    // The frame, where the platform has one, is known only after the window is mapped.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == QRect(444, 121, 883, 683); }, 2000))
+        << "outer geometry " << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
+        << form->frameGeometry().width() << "x" << form->frameGeometry().height();
     EXPECT_EQ(form->dimension(), 10);
     EXPECT_FALSE(form->Image1->hasCanvas()) << "the surface exists only after the first drawing";
     EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
