@@ -185,11 +185,13 @@ TEST_F(ImageControlTest, RepaintNowShowsTheSurfaceByPaintingOnlyWhatChanged)
     image->removeEventFilter(&recorder);
 }
 
-TEST_F(ImageControlTest, TheSurfaceHasTheScreensPixelFormat)
+TEST_F(ImageControlTest, TheSurfaceHasTheScreensPixelLayout)
 {
-    // Anything else would be converted on every paint.
+    // Anything else would be converted on every paint. X11 backing stores are
+    // ARGB32_Premultiplied, the same 0xffRRGGBB words, which Qt copies as they are.
     EXPECT_EQ(image->canvas().image().format(), QImage::Format_RGB32);
-    EXPECT_EQ(store().format(), image->canvas().image().format());
+    const QImage::Format screen = store().format();
+    EXPECT_TRUE(screen == QImage::Format_RGB32 || screen == QImage::Format_ARGB32_Premultiplied) << screen;
 }
 
 // QT_SCALE_FACTOR is read once, when the application starts, so the scaled
