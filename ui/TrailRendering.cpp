@@ -3,6 +3,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/MemoLog.h"
+#include "toolkit/WindowFlush.h"
 #include "ui/Unit1.h"
 #include "view/Geometry.h"
 
@@ -15,7 +16,7 @@ void TrailRendering::entry(int x, int y, int krok, int smer)
     canvas.lineTo(stredX(x), stredY(y));
     if (smer != Zaciatok)
         form_.Memo1->appendLine(QString::fromUtf8(smerSlovo(smer)));
-    form_.repaint();
+    flushWindow(form_);
     oznac(form_.grid()(x, y), krok);
 }
 
@@ -36,5 +37,5 @@ void TrailRendering::backtrack(int x, int y, int smer)
     if (smer != Zaciatok)
         canvas.lineTo(stredX(x - smerDx(smer)), stredY(y - smerDy(smer)));
     form_.Memo1->deleteLine(form_.Memo1->count() - 1);
-    form_.repaint();
+    flushWindow(form_);
 }

@@ -1,0 +1,199 @@
+// The walk, generation and drawing, each beside the plainest code that does
+// the same work, so a ratio shows what our structure costs.
+#include "maze/Generator.h"
+#include "search/Walk.h"
+#include "toolkit/Canvas.h"
+#include "view/MazeDrawing.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Open N x N maze, border closed, no marks.
+TBludisko openMaze(int n)
+{
+    TBludisko grid;
+    MtRandom random;
+    vytvorBludisko(grid, n, 0, 0, [] { return 0; }, random);
+    return grid;
+}
+
+void wall(TBludisko& grid, int x, int y, int s)
+{
+    grid(x, y).steny[static_cast<std::size_t>(s)] = true;
+    grid(x + smerDx(s), y + smerDy(s)).steny[static_cast<std::size_t>(opacnySmer(s))] = true;
+}
+
+// The monster at (5, 5) walled on its left and upper sides: from (1, 1) the
+// walk tries every simple path and never finds it.
+TBludisko cutOffMaze()
+{
+    TBludisko grid = openMaze(5);
+    wall(grid, 5, 5, Vlavo);
+    wall(grid, 5, 5, Hore);
+    umiestniNetvora(grid, 5, 5, 5);
+    return grid;
+}
+
+constexpr long CutOffEntries = 81'599;
+constexpr long OpenStop = 200'000;  // entries before the open 6 x 6 walk is stopped
+
+// Counts entries and stops the walk after `limit` of them (0: never).
+class CountingRendering final : public Rendering {
+public:
+    CountingRendering(TBludisko& grid, bool& zastaveny, long limit) : grid_(grid), zastaveny_(zastaveny), limit_(limit) {}
+    void entry(int x, int y, int krok, int) override
+    {
+        oznac(grid_(x, y), krok);
+        if (++entries == limit_)
+            zastaveny_ = true;
+    }
+    void found() override {}
+    void delay() override {}
+    void backtrack(int, int, int) override {}
+
+    long entries = 0;
+
+private:
+    TBludisko& grid_;
+    bool& zastaveny_;
+    long limit_;
+};
+
+// The depth-first search as one would write it without a walk to share: plain recursion.
+struct BareDfs {
+    TBludisko& grid;
+    long limit;
+    long entries = 0;
+    bool najdeny = false;
+    bool zastaveny = false;
+
+    void hladaj(int x, int y, int krok)
+    {
+        TBunka& cell = grid(x, y);
+        if (cell.cislo > 0 || zastaveny)
+            return;
+        if (cell.cislo == Volna)
+            cell.cislo = krok;
+        else
+            najdeny = true;
+        if (++entries == limit)
+            zastaveny = true;
+        for (int s : {Vpravo, Vlavo, Dole, Hore})
+            if (!najdeny && !cell.steny[static_cast<std::size_t>(s)])
+                hladaj(x + smerDx(s), y + smerDy(s), krok + 1);
+        if (!najdeny && cell.cislo != Netvor)
+            cell.cislo = Volna;
+    }
+};
+
+void walk(benchmark::State& state, TBludisko start, long limit, long expected)
+{
+    for (auto _ : state) {
+        TBludisko grid = start;
+        bool najdeny = false;
+        bool zastaveny = false;
+        CountingRendering rendering(grid, zastaveny, limit);
+        hladaj(grid, {najdeny, zastaveny}, rendering, 1, 1, 1, Zaciatok);
+        if (rendering.entries != expected)
+            state.SkipWithError("unexpected number of entries");
+        benchmark::DoNotOptimize(grid);
+    }
+    state.counters["entries"] = static_cast<double>(expected);
+}
+
+void bare(benchmark::State& state, TBludisko start, long limit, long expected)
+{
+    for (auto _ : state) {
+        TBludisko grid = start;
+        BareDfs dfs{grid, limit};
+        dfs.hladaj(1, 1, 1);
+        if (dfs.entries != expected)
+            state.SkipWithError("unexpected number of entries");
+        benchmark::DoNotOptimize(grid);
+    }
+    state.counters["entries"] = static_cast<double>(expected);
+}
+
+void generation(benchmark::State& state, std::int32_t count)
+{
+    TBludisko grid;
+    MtRandom random(12345u);
+    for (auto _ : state) {
+        vytvorBludisko(grid, 20, 8, 8, [count] { return count; }, random);
+        benchmark::DoNotOptimize(grid);
+    }
+}
+
+// The maze of a count-50 build, as the drawing command finds it.
+TBludisko drawnMaze()
+{
+    TBludisko grid;
+    MtRandom random(777u);
+    vytvorBludisko(grid, 20, 8, 8, [] { return 50; }, random);
+    return grid;
+}
+
+// The surface of the window's image control and the window's outer size,
+// which is what the drawing clears.
+const QSize Surface(651, 641);
+constexpr int ClearWidth = 883;
+constexpr int ClearHeight = 683;
+
+void drawing(benchmark::State& state)
+{
+    const TBludisko grid = drawnMaze();
+    Canvas canvas(Surface);
+    for (auto _ : state) {
+        vykresliBludisko(canvas, grid, 20, ClearWidth, ClearHeight);
+        benchmark::ClobberMemory();
+    }
+}
+
+void surfaceFill(benchmark::State& state)
+{
+    Canvas canvas(Surface);
+    canvas.setBrushColor(Qt::white);
+    for (auto _ : state) {
+        canvas.fillRect(0, 0, Surface.width(), Surface.height());
+        benchmark::ClobberMemory();
+    }
+}
+
+void registerAll()
+{
+    const TBludisko cut = cutOffMaze();
+    const TBludisko open6 = openMaze(6);
+    benchmark::RegisterBenchmark("walk/cutoff5x5", walk, cut, 0L, CutOffEntries)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("walk_bare/cutoff5x5", bare, cut, 0L, CutOffEntries)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("walk/open6x6", walk, open6, OpenStop, OpenStop)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("walk_bare/open6x6", bare, open6, OpenStop, OpenStop)->Unit(benchmark::kMillisecond);
+
+    for (std::int32_t count : {0, 50, 1'000'000, std::numeric_limits<std::int32_t>::max()})
+        benchmark::RegisterBenchmark(("generate/" + std::to_string(count)).c_str(), generation, count)
+            ->Unit(benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark("draw/maze20", drawing)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("draw_bare/fill", surfaceFill)->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The canvas carries a font, which needs a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
