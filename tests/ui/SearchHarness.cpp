@@ -98,6 +98,19 @@ const std::vector<std::string> CutOffCorridor = {
     "+--+--+--+--+--+",
 };
 
+QImage SearchWindow::windowOnScreen()
+{
+    return form->screen()
+        ->grabWindow(form->winId(), 0, 0, form->width(), form->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage SearchWindow::windowPainted()
+{
+    return form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 QRect square(int x, int y)
 {
     return QRect(30 * x + 5, 30 * y + 5, 17, 17);
@@ -122,6 +135,18 @@ QStringList snakeLog(int n)
             lines << (y % 2 == 1 ? QStringLiteral("vpravo") : QStringLiteral("vlavo"));
     }
     return lines;
+}
+
+QRect differingPart(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.rect() | b.rect();
+    QRect part;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                part |= QRect(x, y, 1, 1);
+    return part;
 }
 
 int countColour(const QImage& image, const QRect& rect, QColor c)

@@ -29,6 +29,14 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    if (r.isEmpty())
+        *os << "no pixel";
+    else
+        *os << r.width() << " x " << r.height() << " at " << r.x() << ", " << r.y();
+}
+
 // Runs a callback in every event dispatch of a walk, i.e. once in the delay
 // after each entry of whichever run is innermost at the time. Dispatch n is
 // the delay of the n-th entry counted over all runs since start(). Each call
@@ -65,6 +73,9 @@ protected:
     const QImage& surface() { return form->Image1->canvas().image(); }
     // What the screen shows of the image control: the window's backing store.
     QImage onScreen();
+    // What the screen shows of the whole window, and what a full paint of it would show.
+    QImage windowOnScreen();
+    QImage windowPainted();
     QStringList log() const { return form->Memo1->lines(); }
     std::string picture() const { return obrazok(grid, form->dimension()); }
 
@@ -88,6 +99,8 @@ std::vector<std::pair<int, int>> snake(int n);
 // The log lines of that snake.
 QStringList snakeLog(int n);
 
+// The bounding box of the pixels in which two images of one size differ; empty when none.
+QRect differingPart(const QImage& a, const QImage& b);
 // How many pixels of `rect` in `image` have colour c.
 int countColour(const QImage& image, const QRect& rect, QColor c);
 // Whether every pixel of `rect` has colour a or colour b.

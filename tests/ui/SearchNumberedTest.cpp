@@ -89,10 +89,12 @@ TEST_P(NumberedOutcome, ButtonsAreRestoredBeforeTheMessage)
         QString text;
         bool stojVisible;
         bool vytvorEnabled;
+        QRect stale;  // where the screen's image differs from the surface
     };
     std::vector<Seen> seen;
     prompter.onMessage = [&](const QString& text) {
-        seen.push_back({text, form->btnStoj->isVisible(), form->btnVytvor->isEnabled()});
+        seen.push_back(
+            {text, form->btnStoj->isVisible(), form->btnVytvor->isEnabled(), differingPart(onScreen(), surface())});
     };
     EachDispatch each([&](int k) {
         if (k == c.stopAt)
@@ -109,6 +111,8 @@ TEST_P(NumberedOutcome, ButtonsAreRestoredBeforeTheMessage)
     const Seen& report = seen.back();
     EXPECT_FALSE(report.stojVisible) << "the stop button is hidden before " << report.text.toStdString();
     EXPECT_TRUE(report.vytvorEnabled);
+    for (const Seen& s : seen)
+        EXPECT_EQ(s.stale, QRect()) << "the surface was on the screen before " << s.text.toStdString();
     EXPECT_EQ(zastaveny, c.stopAt > 0);
     if (c.squaresStay) {
         EXPECT_EQ(log(), snakeLog(5));

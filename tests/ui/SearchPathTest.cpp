@@ -57,6 +57,8 @@ TEST_F(PathSearch, FoundPathLeavesTheTrailFromTheStartDiscToTheMonster)
         EXPECT_TRUE(form->Panel1->isVisible());
         // The whole-window repaint of the entry has put the latest drawing on the screen.
         EXPECT_EQ(onScreen(), surface());
+        EXPECT_EQ(differingPart(windowOnScreen(), windowPainted()), QRect())
+            << "the whole window is on the screen as a full paint shows it";
     });
     each.start();
     click(form->btnHladaj1);
@@ -100,12 +102,14 @@ TEST_P(PathOutcome, MessageComesWhileTheStopButtonIsStillShown)
         QString text;
         bool stojVisible;
         bool othersDisabled;
+        QRect stale;  // where the screen's image differs from the surface
     };
     std::vector<Seen> seen;
     prompter.onMessage = [&](const QString& text) {
         seen.push_back({text, form->btnStoj->isVisible(),
                         !form->btnVytvor->isEnabled() && !form->btnHladaj1->isEnabled() &&
-                            !form->btnHladaj2->isEnabled()});
+                            !form->btnHladaj2->isEnabled(),
+                        differingPart(onScreen(), surface())});
     };
     QImage started;  // the maze and the start disc, before the first segment
     EachDispatch each([&](int k) {
@@ -121,6 +125,8 @@ TEST_P(PathOutcome, MessageComesWhileTheStopButtonIsStillShown)
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(seen.back().stojVisible) << "the stop button is still shown with the message";
     EXPECT_TRUE(seen.back().othersDisabled);
+    for (const Seen& s : seen)
+        EXPECT_EQ(s.stale, QRect()) << "the last repaint put the surface on the screen before " << s.text.toStdString();
     if (c.stopAt > 0) {
         EXPECT_EQ(each.count(), c.stopAt) << "no cell is entered after the stop";
     }
@@ -158,6 +164,26 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"StoppedAfterTheFind", false, 25,
                 {QStringLiteral("Mám"), QStringLiteral("Zastavené používateľom")}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PathSearch, LinesTypedIntoTheLogTakePartInTheDeletes)
+{
+    maze(CutOffCorridor, {5, 5}, {1, 1});
+    EachDispatch each([&](int k) {
+        if (k != 3)
+            return;  // at the corridor's dead end, two moves logged
+        form->Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClick(form->Memo1, Qt::Key_Return);
+        QTest::keyClicks(form->Memo1, QStringLiteral("a"));
+        QTest::keyClick(form->Memo1, Qt::Key_Return);
+        QTest::keyClicks(form->Memo1, QStringLiteral("b"));
+        EXPECT_EQ(log(), (QStringList{QStringLiteral("vpravo"), QStringLiteral("vpravo"), QStringLiteral("a"),
+                                      QStringLiteral("b")}));
+    });
+    each.start();
+    click(form->btnHladaj1);
+    EXPECT_EQ(prompter.messages, QStringList{QStringLiteral("Netvor sa nedá nájsť")});
+    EXPECT_EQ(log(), QStringList{QStringLiteral("vpravo")}) << "three backtracks deleted the last three lines";
+}
 
 TEST_F(PathSearch, NewSearchClearsTheOldTrailAndAStartOnTheMonsterCoversItsDisc)
 {
