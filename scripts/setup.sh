@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 BLUDISKO_PACKAGES=(
-  g++ clang cmake ninja-build pkg-config
+  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
   qt6-base-dev
   qt6-translations-l10n fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev

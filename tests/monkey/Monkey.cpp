@@ -1,0 +1,552 @@
+#include "Monkey.h"
+
+#include "support/AsciiMaze.h"
+#include "toolkit/MemoLog.h"
+#include "toolkit/NumberBox.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <array>
+#include <sstream>
+
+namespace {
+
+constexpr int SliderTop = 5;
+
+const char* const foundTexts[] = {"", "Mám", "mam"};
+const char* const stopTexts[] = {"", "Zastavené používateľom", "Zastavene pouzivatelom"};
+const char* const lostTexts[] = {"", "Netvor sa nedá nájsť", "Netvor sa neda najst"};
+
+// Types text as a keyboard would: keys with their text; characters beyond
+// ASCII come as a key without a code, as an input method delivers them.
+void typeText(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(target, static_cast<char>(c.unicode()));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &press);
+            QApplication::sendEvent(target, &release);
+        }
+    }
+}
+
+int moveOf(const QString& word)
+{
+    for (int d : {Vlavo, Vpravo, Hore, Dole})
+        if (word == QString::fromUtf8(smerSlovo(d)))
+            return d;
+    return Zaciatok;
+}
+
+} // namespace
+
+Monkey::Monkey(std::uint32_t seed, Limits limits)
+    : seed_(seed), limits_(limits), rng_(seed), mazeRandom_(seed ^ 0x9e3779b9u)
+{
+    prompter_.onMessage = [this](const QString& text) {
+        // The user closes the found text and, now and then, presses stop in
+        // the delay that follows it.
+        if ((text == QString::fromUtf8(foundTexts[1]) || text == QString::fromUtf8(foundTexts[2])) && chance(0.3))
+            stopAfterFind_ = true;
+    };
+}
+
+Monkey::~Monkey() = default;
+
+void Monkey::newWindow()
+{
+    form_.reset();
+    grid_ = TBludisko{};
+    najdeny_ = zastaveny_ = false;
+    prompter_.messages.clear();
+    prompter_.errors.clear();
+    quits_ = 0;
+    windowGone_ = false;
+    ++windows_;
+    form_ = std::make_unique<TForm1>(TForm1Env{&grid_, &najdeny_, &zastaveny_, &prompter_, &mazeRandom_, [this] {
+                                                   ++quits_;
+                                                   quitDepth_ = runs_.size();
+                                               }});
+    form_->TrackBar1->setValue(0);
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    if (!QTest::qWaitForWindowActive(form_.get()))
+        fail("the window did not become active");
+}
+
+bool Monkey::run()
+{
+    newWindow();
+    while (done_ < limits_.actions && failure_.empty()) {
+        act(false);
+        if (windowGone_)
+            newWindow();
+        else
+            checkServes();
+    }
+    form_.reset();
+    return failure_.empty();
+}
+
+void Monkey::fail(const std::string& what)
+{
+    if (!failure_.empty())
+        return;
+    std::ostringstream out;
+    out << "seed " << seed_ << ", action " << done_ << ": " << what;
+    failure_ = out.str();
+}
+
+bool Monkey::visibleAndEnabled(const QWidget* w) const
+{
+    return w->isVisible() && w->isEnabled();
+}
+
+std::vector<NumberBox*> Monkey::visibleBoxes() const
+{
+    std::vector<NumberBox*> boxes;
+    for (NumberBox* b : {form_->SEd_dimension, form_->SEd_netvor_x, form_->SEd_netvor_y, form_->SEd_x, form_->SEd_y})
+        if (b->isVisible())
+            boxes.push_back(b);
+    return boxes;
+}
+
+void Monkey::taintRuns()
+{
+    for (Run& r : runs_)
+        r.tainted = true;
+}
+
+QString Monkey::randomText()
+{
+    static const char* const huge[] = {"2147483647", "2147483648", "-2147483648", "-2147483649",
+                                       "99999999999999999999", "4294967296", "000000000000000000007"};
+    static const char* const odd[] = {"+", "-", "+-3", ",", ".", "1.5", "-0", "1,5", " 7", "7 ", "$FF",
+                                      "0x10", "x7fffffff", "1e3", "\t4"};
+    static const char* const foreign[] = {"čísla", "١٢٣", "日本語", "😀", "ß", "Ω1", "５"};
+    switch (pick(6)) {
+    case 0:
+        return QString::number(pick(25) - 2);
+    case 1:
+        return QString::fromUtf8(huge[pick(std::size(huge))]);
+    case 2:
+        return QString::fromUtf8(odd[pick(std::size(odd))]);
+    case 3:
+        return QString::fromUtf8(foreign[pick(std::size(foreign))]);
+    case 4: {
+        QString s;
+        for (int i = 0, len = 1 + pick(6); i < len; ++i)
+            s += QChar(0x20 + pick(0x5f));
+        return s;
+    }
+    default:
+        return {};
+    }
+}
+
+QString Monkey::randomCount()
+{
+    if (chance(0.7))
+        return QString::number(pick(121));
+    return randomText();
+}
+
+// One action, chosen among those the window offers now. In a quiet run only
+// actions that leave the running search's outcome alone are chosen.
+void Monkey::act(bool quietOnly)
+{
+    TForm1& f = *form_;
+    const bool inRun = !runs_.empty();
+    const bool mayNest = runs_.size() < static_cast<std::size_t>(limits_.maxDepth);
+    if (chance(inRun ? 0.01 : 0.002)) {
+        ++done_;
+        requestClose();
+        return;
+    }
+    std::vector<std::pair<int, std::function<void()>>> menu;
+    auto offer = [&](int weight, std::function<void()> action) { menu.emplace_back(weight, std::move(action)); };
+
+    if (!quietOnly) {
+        if (visibleAndEnabled(f.btnVytvor))
+            offer(10, [this] { clickBuild(); });
+        if (visibleAndEnabled(f.btnKresli))
+            offer(10, [this] { clickDraw(); });
+        if (visibleAndEnabled(f.btnHladaj1) && mayNest)
+            offer(inRun ? 2 : 8, [this] { clickSearch(form_->btnHladaj1, 1); });
+        if (visibleAndEnabled(f.btnHladaj2) && mayNest)
+            offer(inRun ? 2 : 8, [this] { clickSearch(form_->btnHladaj2, 2); });
+        if (f.Memo1->isVisible())
+            offer(3, [this] { typeIntoLog(); });
+        if (f.Memo1->isVisible())
+            offer(1, [this] { pasteInto(form_->Memo1); });
+        offer(6, [this] { arrow(form_->SEd_dimension); });
+    }
+    if (visibleAndEnabled(f.btnStoj))
+        offer(4, [this] { clickStop(); });
+    for (NumberBox* box : visibleBoxes()) {
+        if (box == f.SEd_dimension)
+            continue;
+        // Changing the monster or start box during a run serves the next command only.
+        offer(4, [this, box] { arrow(box); });
+        offer(2, [this, box] { typeInto(box->editor(), randomText()); });
+        offer(1, [this, box] { pasteInto(box->editor()); });
+    }
+    offer(1, [this] { typeInto(form_->SEd_dimension->editor(), randomText()); });
+    offer(4, [this] { typeInto(form_->Edit1, randomCount()); });
+    offer(1, [this] { pasteInto(form_->Edit1); });
+    if (f.TrackBar1->isVisible())
+        offer(3, [this] { moveSlider(); });
+
+    int total = 0;
+    for (const auto& [w, a] : menu)
+        total += w;
+    int r = pick(total);
+    for (auto& [w, a] : menu) {
+        if (r < w) {
+            ++done_;
+            a();
+            return;
+        }
+        r -= w;
+    }
+}
+
+void Monkey::clickCommand(QPushButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Monkey::clickBuild()
+{
+    TForm1& f = *form_;
+    const int n = f.dimension();
+    const int mx = f.SEd_netvor_x->value();
+    const int my = f.SEd_netvor_y->value();
+    const qsizetype errorsBefore = prompter_.errors.size();
+    taintRuns();
+    clickCommand(f.btnVytvor);
+    ++stats_[prompter_.errors.size() > errorsBefore ? "builds failing on the wall count" : "builds"];
+    if (prompter_.errors.size() > errorsBefore + 1)
+        fail("one build showed more than one error box");
+    if (!f.btnKresli->isEnabled() || f.Panel1->isVisible())
+        fail("a build left the drawing command disabled or the search panel shown");
+    checkBuilt(n, mx, my);
+}
+
+void Monkey::clickDraw()
+{
+    clickCommand(form_->btnKresli);
+    if (!form_->Panel1->isVisible() || form_->btnKresli->isEnabled())
+        fail("a drawing left the search panel hidden or itself enabled");
+}
+
+void Monkey::clickStop()
+{
+    if (!runs_.empty())
+        runs_.back().stopClicked = true;
+    clickCommand(form_->btnStoj);
+}
+
+void Monkey::clickSearch(QPushButton* button, int kind)
+{
+    TForm1& f = *form_;
+    Run run;
+    run.kind = kind;
+    run.quiet = chance(0.5);
+    run.monsterX = f.SEd_netvor_x->value();
+    run.monsterY = f.SEd_netvor_y->value();
+    run.n = f.dimension();
+    run.messagesBefore = prompter_.messages.size();
+    taintRuns();
+    runs_.push_back(run);
+    ++runsStarted_;
+    ++stats_[runs_.size() > 1 ? "nested searches" : "searches"];
+
+    const std::size_t level = runs_.size();
+    if (timers_.size() < level) {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(0);
+        QObject::connect(timer.get(), &QTimer::timeout, [this, level] { onStep(level); });
+        timers_.push_back(std::move(timer));
+    }
+    QTimer& timer = *timers_[level - 1];
+    timer.start();
+    clickCommand(button);
+    timer.stop();
+
+    const Run done = runs_.back();
+    runs_.pop_back();
+    if (!f.btnVytvor->isEnabled() || f.btnStoj->isVisible())
+        fail("a search did not restore the build button or hide the stop button");
+    if (kind == 1 && !(f.btnHladaj1->isEnabled() && f.btnHladaj2->isEnabled()))
+        fail("a path search did not enable the search buttons again");
+    checkRun(done);
+    if (runs_.empty()) {
+        windingDown_ = false;
+        stuckSteps_ = 0;
+        stopAfterFind_ = false;
+        if (closePending_) {
+            if (quits_ != 1 || quitDepth_ != 1)
+                fail("a close request during a search did not end the program when the search returned");
+            closePending_ = false;
+            windowGone_ = true;
+        }
+    }
+    if (!closePending_ && !windowGone_ && quits_ != 0)
+        fail("the program ended without a close request");
+}
+
+// The walk's event dispatch after an entry of the run at `level`.
+void Monkey::onStep(std::size_t level)
+{
+    if (level != runs_.size()) {
+        fail("a step of an outer run was dispatched inside an inner one");
+        return;
+    }
+    Run& run = runs_.back();
+    if (!run.entered) {
+        // Nothing was dispatched between the command reading the start boxes and here.
+        run.entered = true;
+        run.startX = form_->SEd_x->value();
+        run.startY = form_->SEd_y->value();
+    }
+    ++run.entries;
+    if (closePending_ && quits_ != 0)
+        fail("the program ended before the running search returned");
+    if (!failure_.empty() || windingDown_ || run.entries > limits_.maxEntries || done_ >= limits_.actions) {
+        windingDown_ = true;
+        windDown();
+        return;
+    }
+    if (stopAfterFind_) {
+        stopAfterFind_ = false;
+        if (visibleAndEnabled(form_->btnStoj)) {
+            ++done_;
+            clickStop();
+        }
+        return;
+    }
+    if (chance(run.quiet ? 0.15 : 0.3))
+        act(run.quiet);
+}
+
+// Ends the running searches as a user can: the stop button, or where an
+// inner run has hidden it, a further numbered search that shows it again.
+void Monkey::windDown()
+{
+    TForm1& f = *form_;
+    ++done_;
+    if (visibleAndEnabled(f.btnStoj)) {
+        clickStop();
+    } else if (visibleAndEnabled(f.btnHladaj2) && runs_.size() <= static_cast<std::size_t>(limits_.maxDepth)) {
+        clickSearch(f.btnHladaj2, 2);
+    } else if (visibleAndEnabled(f.btnKresli)) {
+        clickDraw();
+    } else {
+        --done_;
+        if (++stuckSteps_ > 100000)
+            fail("a running search offers no way to stop it");
+    }
+}
+
+void Monkey::arrow(NumberBox* box)
+{
+    const bool up = chance(0.5);
+    if (box == form_->SEd_dimension)
+        taintRuns();
+    if (chance(0.6)) {
+        QTest::mouseClick(up ? box->upButton() : box->downButton(), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(box->editor(), Qt::LeftButton);
+        QTest::keyClick(box->editor(), up ? Qt::Key_Up : Qt::Key_Down);
+    }
+}
+
+void Monkey::typeInto(QLineEdit* edit, const QString& text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    if (chance(0.7))
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, chance(0.5) ? Qt::Key_Backspace : Qt::Key_Delete);
+    else
+        typeText(edit, text);
+    if (chance(0.2))
+        QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void Monkey::typeIntoLog()
+{
+    taintRuns();
+    MemoLog* memo = form_->Memo1;
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+    for (int i = 0, n = 1 + pick(3); i < n; ++i) {
+        switch (pick(4)) {
+        case 0: QTest::keyClick(memo, Qt::Key_Return); break;
+        case 1: QTest::keyClick(memo, Qt::Key_Backspace); break;
+        default: typeText(memo, randomText()); break;
+        }
+    }
+}
+
+void Monkey::pasteInto(QWidget* target)
+{
+    if (target == form_->Memo1)
+        taintRuns();
+    QString text = randomText();
+    if (chance(0.3))
+        text += QLatin1Char('\n') + randomText();
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* clickable = target == form_->Memo1 ? form_->Memo1->viewport() : target;
+    QTest::mouseClick(clickable, Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Monkey::moveSlider()
+{
+    QSlider* s = form_->TrackBar1;
+    switch (pick(4)) {
+    case 0: QTest::keyClick(s, Qt::Key_Home); break;
+    case 1: QTest::keyClick(s, Qt::Key_Left); break;
+    case 2:
+        if (s->value() < SliderTop)
+            QTest::keyClick(s, Qt::Key_Right);
+        break;
+    default:
+        // Left of the thumb: a page step towards 0.
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(1, s->height() / 2));
+        break;
+    }
+    if (s->value() < 0 || s->value() > SliderTop)
+        fail("the slider left 0 .. 5: " + std::to_string(s->value()));
+}
+
+void Monkey::requestClose()
+{
+    const bool busy = !runs_.empty();
+    const bool closed = form_->close();
+    if (!busy) {
+        if (!closed || form_->isVisible() || quits_ != 0)
+            fail("a close request with no search running did not close the window at once");
+        windowGone_ = true;
+    } else {
+        if (closed || !form_->isVisible() || quits_ != 0)
+            fail("a close request during a search closed the window before the search returned");
+        closePending_ = true;
+        ++stats_["close requests during a search"];
+    }
+}
+
+void Monkey::checkServes()
+{
+    bool served = false;
+    QMetaObject::invokeMethod(form_.get(), [&served] { served = true; }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    if (!served)
+        fail("the window no longer serves events");
+    if (QApplication::activeModalWidget())
+        fail("a modal box was left open");
+}
+
+void Monkey::checkBuilt(int n, int mx, int my)
+{
+    std::string wrong;
+    for (int i = 1; i <= n; ++i) {
+        if (!grid_(1, i).steny[Vlavo] || !grid_(n, i).steny[Vpravo] || !grid_(i, 1).steny[Hore] ||
+            !grid_(i, n).steny[Dole])
+            wrong = "the border is open";
+    }
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y) {
+            if (x < n && grid_(x, y).steny[Vpravo] != grid_(x + 1, y).steny[Vlavo])
+                wrong = "the copies of a wall disagree";
+            if (y < n && grid_(x, y).steny[Dole] != grid_(x, y + 1).steny[Hore])
+                wrong = "the copies of a wall disagree";
+            const int want = x == mx && y == my ? Netvor : Volna;
+            if (grid_(x, y).cislo != want)
+                wrong = "a mark other than the one monster";
+        }
+    if (!wrong.empty())
+        fail("after a build at N = " + std::to_string(n) + ": " + wrong + "\n" + obrazok(grid_, n));
+}
+
+// The outcome of a run that nothing nested in, built in, or typed into its log,
+// and during which N stayed as it was.
+void Monkey::checkRun(const Run& run)
+{
+    if (run.tainted)
+        return;
+    ++runsChecked_;
+    const bool found = najdeny_;
+    const bool stopped = zastaveny_;
+    ++stats_[found ? (stopped ? "checked: stopped after a find" : "checked: found")
+                   : (stopped ? "checked: stopped" : "checked: not found")];
+    std::ostringstream why;
+    if (stopped != run.stopClicked)
+        why << "the stop flag is " << stopped << " after " << (run.stopClicked ? "a" : "no") << " stop click; ";
+
+    QStringList expected;
+    if (found)
+        expected << QString::fromUtf8(foundTexts[run.kind]);
+    if (stopped)
+        expected << QString::fromUtf8(stopTexts[run.kind]);
+    else if (!found)
+        expected << QString::fromUtf8(lostTexts[run.kind]);
+    const QStringList shown = prompter_.messages.mid(run.messagesBefore);
+    if (shown != expected)
+        why << "messages '" << shown.join(QLatin1Char('|')).toStdString() << "', expected '"
+            << expected.join(QLatin1Char('|')).toStdString() << "'; ";
+
+    const QStringList log = form_->Memo1->lines();
+    std::array<std::array<bool, 21>, 21> onPath{};
+    if (found) {
+        if (!run.entered) {
+            why << "found without entering a cell; ";
+        } else {
+            int x = run.startX, y = run.startY;
+            for (int k = 1; k <= log.size() + 1 && why.str().empty(); ++k) {
+                if (!TBludisko::vMriezke(x, y)) {
+                    why << "the log leads out of the grid; ";
+                    break;
+                }
+                onPath[x][y] = true;
+                const int mark = grid_(x, y).cislo;
+                const bool last = k == log.size() + 1;
+                if (last ? mark != Netvor : mark != k)
+                    why << "cell (" << x << ", " << y << ") holds " << mark << " at step " << k << "; ";
+                if (!last) {
+                    const int d = moveOf(log[k - 1]);
+                    if (d == Zaciatok)
+                        why << "log line '" << log[k - 1].toStdString() << "'; ";
+                    x += smerDx(d);
+                    y += smerDy(d);
+                }
+            }
+        }
+    } else if (!log.isEmpty()) {
+        why << "the log keeps " << log.size() << " lines; ";
+    }
+    for (int x = 1; x <= run.n; ++x)
+        for (int y = 1; y <= run.n; ++y) {
+            const int mark = grid_(x, y).cislo;
+            const bool monster = x == run.monsterX && y == run.monsterY;
+            if (!onPath[x][y] && mark != (monster ? Netvor : Volna))
+                why << "cell (" << x << ", " << y << ") off the path holds " << mark << "; ";
+        }
+    if (!why.str().empty())
+        fail((run.kind == 1 ? "path search" : "numbered search") + std::string(" from (") +
+             std::to_string(run.startX) + ", " + std::to_string(run.startY) + "): " + why.str() + "\n" +
+             obrazok(grid_, run.n));
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "maze/Bludisko.h"
+#include "maze/RandomSource.h"
+#include "support/RecordingPrompter.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+class NumberBox;
+class TForm1;
+
+// A user who clicks, types and closes at random on the real window, with the
+// speed slider kept between 0 and 5. Actions inside a search run from a timer
+// that the walk's event dispatch fires, so they happen between its steps.
+// After every command it checks what must hold whatever came before: a built
+// maze's invariants, the buttons a search restores, that the window still
+// serves events, that a close request ends the program when the running
+// command returns; and, for a run nobody meddled with, its outcome.
+class Monkey {
+public:
+    struct Limits {
+        long actions = 20000;
+        int maxDepth = 3;      // searches running inside one another
+        int maxEntries = 250;  // entries of a run before the user winds it down
+    };
+
+    Monkey(std::uint32_t seed, Limits limits);
+    ~Monkey();
+
+    // Runs until the actions are done or a check fails; false on a failure.
+    bool run();
+
+    long actionsDone() const { return done_; }
+    long runsChecked() const { return runsChecked_; }
+    long runsStarted() const { return runsStarted_; }
+    long windows() const { return windows_; }
+    const std::string& failure() const { return failure_; }
+    const std::map<std::string, long>& stats() const { return stats_; }
+
+private:
+    struct Run {
+        int kind = 1;  // 1 path search, 2 numbered search
+        bool quiet = false;
+        bool tainted = false;
+        bool entered = false;
+        bool stopClicked = false;
+        int startX = 0, startY = 0;
+        int monsterX = 0, monsterY = 0;
+        int n = 0;
+        qsizetype messagesBefore = 0;
+        int entries = 0;
+    };
+
+    void newWindow();
+    void act(bool quietOnly);
+    void onStep(std::size_t level);
+    void windDown();
+
+    // Actions.
+    void clickCommand(QPushButton* button);
+    void clickSearch(QPushButton* button, int kind);
+    void clickBuild();
+    void clickDraw();
+    void clickStop();
+    void arrow(NumberBox* box);
+    void typeInto(QLineEdit* edit, const QString& text);
+    void typeIntoLog();
+    void pasteInto(QWidget* target);
+    void moveSlider();
+    void requestClose();
+
+    // Checks.
+    void checkBuilt(int n, int monsterX, int monsterY);
+    void checkRun(const Run& run);
+    void checkServes();
+    void fail(const std::string& what);
+
+    bool visibleAndEnabled(const QWidget* w) const;
+    std::vector<NumberBox*> visibleBoxes() const;
+    void taintRuns();
+    QString randomText();
+    QString randomCount();
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+    const std::uint32_t seed_;
+    const Limits limits_;
+    std::mt19937 rng_;
+    MtRandom mazeRandom_;
+
+    TBludisko grid_;
+    bool najdeny_ = false;
+    bool zastaveny_ = false;
+    RecordingPrompter prompter_;
+    int quits_ = 0;
+    std::size_t quitDepth_ = 0;
+    std::unique_ptr<TForm1> form_;
+
+    std::vector<Run> runs_;
+    std::vector<std::unique_ptr<QTimer>> timers_;  // one per nesting level
+    bool closePending_ = false;
+    bool windowGone_ = false;
+    bool windingDown_ = false;
+    bool stopAfterFind_ = false;
+    long stuckSteps_ = 0;
+
+    long done_ = 0;
+    long runsChecked_ = 0;
+    long runsStarted_ = 0;
+    long windows_ = 0;
+    std::string failure_;
+    std::map<std::string, long> stats_;
+};
