@@ -48,8 +48,10 @@ void pathSearch(benchmark::State& state)
 {
     WindowRig rig;
     rig.cutOffMaze();
-    for (auto _ : state)
+    for (auto _ : state) {
         state.SetIterationTime(rig.secondsPerEntry(rig.form->btnHladaj1, StopAt));
+        state.counters["steps_per_entry"] = rig.stepsPerEntry;
+    }
 }
 
 void pathBareStep(benchmark::State& state)
@@ -72,8 +74,10 @@ void numberedSearch(benchmark::State& state)
 {
     WindowRig rig;
     rig.cutOffMaze();
-    for (auto _ : state)
+    for (auto _ : state) {
         state.SetIterationTime(rig.secondsPerEntry(rig.form->btnHladaj2, StopAt));
+        state.counters["steps_per_entry"] = rig.stepsPerEntry;
+    }
 }
 
 void numberedBareStep(benchmark::State& state)

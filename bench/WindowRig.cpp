@@ -69,6 +69,13 @@ double WindowRig::secondsPerEntry(QPushButton* button, long stopAt)
         if (tick == stopAt) {
             last = Clock::now();
             form->btnStoj->click();
+            // The path grew by one cell per entry and shrank by one per backtrack.
+            int path = 0;
+            for (int x = 1; x <= form->dimension(); ++x)
+                for (int y = 1; y <= form->dimension(); ++y)
+                    path += grid(x, y).cislo > 0;
+            const long entries = stopAt - 1;
+            stepsPerEntry = static_cast<double>(entries + entries - (path - 1)) / static_cast<double>(entries);
         }
     });
     return seconds(last - first) / static_cast<double>(stopAt - 1);

@@ -31,7 +31,9 @@ public:
     void run(QPushButton* button, const std::function<void(long)>& onTick);
     // Runs a search and clicks the stop button in the delay after entry `stopAt`;
     // returns the seconds per entry from the delay after entry 1 to that after entry stopAt.
+    // stepsPerEntry is then the number of entries and backtracks per entry in that span.
     double secondsPerEntry(QPushButton* button, long stopAt);
+    double stepsPerEntry = 0;
 
     TBludisko grid;
     bool najdeny = false;
