@@ -82,7 +82,7 @@ QString programTitleFrom(const QString& executablePath)
 {
     const QString name = QFileInfo(executablePath).completeBaseName();
     if (name.isEmpty())
-        return name;
+        return {};
     return name.left(1) + name.mid(1).toLower();
 }
 

@@ -227,6 +227,10 @@ void TForm1::btnVytvorClick(QObject*)
 void TForm1::btnKresliClick(QObject*)
 {
     Panel1->show();
+    // Disabling the focused button would hand the focus to the next box in the
+    // tab chain, its text selected; the first search command is where a user goes next.
+    if (btnKresli->hasFocus())
+        btnHladaj1->setFocus(Qt::OtherFocusReason);
     btnKresli->setEnabled(false);
     // The clear spans the window's outer size, not the image's.
     const QSize outer = frameGeometry().size();

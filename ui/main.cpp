@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication app(argc, argv);
-    app.setFont(designFont());
+    QApplication::setFont(designFont());
     installQtSlovak(app);
 
     TForm1 form;

@@ -57,6 +57,15 @@ TEST_F(Build, ACountWithLeadingSpacesAndASignBuilds)
     EXPECT_EQ(grid(8, 8).cislo, Netvor);
 }
 
+TEST_F(Build, DrawingHandsTheFocusToTheFirstSearchCommand)
+{
+    QTest::mouseClick(form->btnVytvor, Qt::LeftButton);
+    form->btnKresli->setFocus();
+    QTest::keyClick(form->btnKresli, Qt::Key_Space);
+    ASSERT_FALSE(form->Panel1->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), form->btnHladaj1);
+}
+
 TEST_F(Build, TwoBuildsInARowDrawOnFromTheSameGenerator)
 {
     form->Edit1->setText(QStringLiteral("60"));
