@@ -13,11 +13,13 @@
 #include "view/Geometry.h"
 #include "view/MazeDrawing.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -245,10 +247,14 @@ void TForm1::VykresliBunku(int x, int y, TBunka cell)
 void TForm1::btnHladaj1Click(QObject*)
 {
     const CloseRequest::Busy busy(closeRequest_);
+    // Disabling the pressed button hands the focus on down the tab chain; it
+    // comes back once the buttons are restored, unless the user moved it meanwhile.
+    const QPointer<QWidget> pressed = QApplication::focusWidget();
     btnVytvor->setEnabled(false);
     btnStoj->show();
     btnHladaj1->setEnabled(false);
     btnHladaj2->setEnabled(false);
+    const QPointer<QWidget> handedTo = QApplication::focusWidget();
     nuluj();
     umiestniNetvora();
     btnKresliClick(nullptr);
@@ -276,6 +282,9 @@ void TForm1::btnHladaj1Click(QObject*)
     btnStoj->hide();
     btnHladaj1->setEnabled(true);
     btnHladaj2->setEnabled(true);
+    if (pressed && pressed != handedTo && QApplication::focusWidget() == handedTo && pressed->isEnabled() &&
+        pressed->isVisible())
+        pressed->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::btnHladaj2Click(QObject*)

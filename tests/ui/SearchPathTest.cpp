@@ -208,3 +208,19 @@ TEST_F(PathSearch, NewSearchClearsTheOldTrailAndAStartOnTheMonsterCoversItsDisc)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PathSearch, TheFocusComesBackToTheSearchButtonAfterTheRun)
+{
+    openMaze(5, {5, 5}, {1, 1});
+    form->btnHladaj1->setFocus();
+    QWidget* duringRun = nullptr;
+    prompter.onMessage = [&](const QString&) { duringRun = QApplication::focusWidget(); };
+    QTest::keyClick(form->btnHladaj1, Qt::Key_Space);
+    ASSERT_EQ(prompter.messages, QStringList{QStringLiteral("Mám")});
+    EXPECT_NE(duringRun, form->btnHladaj1) << "a disabled button cannot hold the focus";
+    EXPECT_EQ(QApplication::focusWidget(), form->btnHladaj1) << "so Space or Enter runs the search again";
+}
+
+} // namespace
