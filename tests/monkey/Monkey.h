@@ -36,6 +36,9 @@ public:
         int maxEntries = 250;  // entries of a run before the user winds it down
     };
 
+    // The found text of the path search (1) and the numbered search (2).
+    static constexpr const char* foundTexts[] = {"", "Mám", "mam"};
+
     Monkey(std::uint32_t seed, Limits limits);
     ~Monkey();
 

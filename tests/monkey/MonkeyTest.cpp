@@ -20,10 +20,6 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
-#ifndef BLUDISKO_MONKEY_ACTIONS
-#define BLUDISKO_MONKEY_ACTIONS 20000
-#endif
-
 namespace {
 
 // A crash inside the window (an out-of-grid cell aborts, a sanitizer report
@@ -61,7 +57,7 @@ TEST(Monkey, RandomUserActionsKeepTheWindowSound)
 {
     const auto seed = static_cast<std::uint32_t>(fromEnvironment("BLUDISKO_MONKEY_SEED", 20240611));
     Monkey::Limits limits;
-    limits.actions = fromEnvironment("BLUDISKO_MONKEY_ACTIONS", BLUDISKO_MONKEY_ACTIONS);
+    limits.actions = fromEnvironment("BLUDISKO_MONKEY_ACTIONS", limits.actions);
     Monkey monkey(seed, limits);
 
     current = &monkey;
