@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-TBunka& TBludisko::operator()(int x, int y)
+void TBludisko::mimoMriezky()
 {
-    if (!vMriezke(x, y))
-        std::abort();
-    return bunky_[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(y - 1)];
-}
-
-const TBunka& TBludisko::operator()(int x, int y) const
-{
-    if (!vMriezke(x, y))
-        std::abort();
-    return bunky_[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(y - 1)];
+    std::abort();
 }
 
 int platnyRozmer(int n)

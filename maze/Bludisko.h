@@ -3,6 +3,7 @@
 #include "maze/Bunka.h"
 
 #include <array>
+#include <cstddef>
 
 // The fixed 20 x 20 grid, indexed [x][y] with both coordinates from 1 to 20.
 // There are no guard cells: a position outside 1..20 does not exist.
@@ -17,13 +18,25 @@ public:
     }
 
     // Precondition: vMriezke(x, y). Out-of-grid access terminates rather than
-    // touching memory that is not a cell.
-    TBunka& operator()(int x, int y);
-    const TBunka& operator()(int x, int y) const;
+    // touching memory that is not a cell. Inline: the walk calls it at every try.
+    TBunka& operator()(int x, int y)
+    {
+        if (!vMriezke(x, y))
+            mimoMriezky();
+        return bunky_[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(y - 1)];
+    }
+    const TBunka& operator()(int x, int y) const
+    {
+        if (!vMriezke(x, y))
+            mimoMriezky();
+        return bunky_[static_cast<std::size_t>(x - 1)][static_cast<std::size_t>(y - 1)];
+    }
 
     friend bool operator==(const TBludisko&, const TBludisko&) = default;
 
 private:
+    [[noreturn]] static void mimoMriezky();
+
     std::array<std::array<TBunka, Velkost>, Velkost> bunky_{};
 };
 

@@ -63,7 +63,7 @@ std::optional<std::int32_t> tryStrToInt(std::string_view text)
 }
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value")
+    : std::runtime_error(std::string("'").append(text).append("' is not a valid integer value"))
 {
 }
 
