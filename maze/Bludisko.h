@@ -12,10 +12,7 @@ public:
     static constexpr int Velkost = 20;
     static constexpr int MinRozmer = 5;
 
-    static constexpr bool vMriezke(int x, int y)
-    {
-        return x >= 1 && x <= Velkost && y >= 1 && y <= Velkost;
-    }
+    static constexpr bool vMriezke(int x, int y) { return x >= 1 && x <= Velkost && y >= 1 && y <= Velkost; }
 
     // Precondition: vMriezke(x, y). Out-of-grid access terminates rather than
     // touching memory that is not a cell. Inline: the walk calls it at every try.

@@ -14,21 +14,35 @@ enum Smer : int {
 };
 
 // The code of the side that faces back across side d.
-constexpr int opacnySmer(int d) { return d ^ 1; }
+constexpr int opacnySmer(int d)
+{
+    return d ^ 1;
+}
 
 // Column and row offsets of the neighbour across side d (0 for Zaciatok).
-constexpr int smerDx(int d) { return d == Vlavo ? -1 : d == Vpravo ? 1 : 0; }
-constexpr int smerDy(int d) { return d == Hore ? -1 : d == Dole ? 1 : 0; }
+constexpr int smerDx(int d)
+{
+    return d == Vlavo ? -1 : d == Vpravo ? 1 : 0;
+}
+constexpr int smerDy(int d)
+{
+    return d == Hore ? -1 : d == Dole ? 1 : 0;
+}
 
 // The word a move in direction d adds to the direction log; empty for Zaciatok.
 constexpr std::string_view smerSlovo(int d)
 {
     switch (d) {
-    case Vlavo: return "vlavo";
-    case Vpravo: return "vpravo";
-    case Hore: return "hore";
-    case Dole: return "dole";
-    default: return {};
+    case Vlavo:
+        return "vlavo";
+    case Vpravo:
+        return "vpravo";
+    case Hore:
+        return "hore";
+    case Dole:
+        return "dole";
+    default:
+        return {};
     }
 }
 

@@ -18,10 +18,10 @@ bool postavStenu(TBludisko& grid, int n, int s, int x, int y)
     return novy;
 }
 
-} // namespace
+}  // namespace
 
-void vytvorBludisko(TBludisko& grid, int n, int netvorX, int netvorY,
-                    const std::function<std::int32_t()>& readCount, RandomSource& random)
+void vytvorBludisko(TBludisko& grid, int n, int netvorX, int netvorY, const std::function<std::int32_t()>& readCount,
+                    RandomSource& random)
 {
     n = platnyRozmer(n);
     for (int x = 1; x <= n; ++x)

@@ -11,8 +11,8 @@
 // that many (side, column, row) draws, walling each drawn inner position on
 // both of its sides. Whatever readCount throws leaves the bordered open maze.
 // N is brought into 5..20; cells outside the area are not touched.
-void vytvorBludisko(TBludisko& grid, int n, int netvorX, int netvorY,
-                    const std::function<std::int32_t()>& readCount, RandomSource& random);
+void vytvorBludisko(TBludisko& grid, int n, int netvorX, int netvorY, const std::function<std::int32_t()>& readCount,
+                    RandomSource& random);
 
 // Number of inner wall positions of the N x N area that are walled (both copies set).
 int pocetVnutornychStien(const TBludisko& grid, int n);

@@ -32,7 +32,7 @@ bool vstup(TBludisko& grid, RunFlags flags, Rendering& rendering, const Volanie&
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void hladaj(TBludisko& grid, RunFlags flags, Rendering& rendering, int x, int y, int krok, int smer)
 {

@@ -34,7 +34,7 @@ QFont surfaceFont()
     return font;
 }
 
-} // namespace
+}  // namespace
 
 Canvas::Canvas(QSize size) : image_(size, QImage::Format_RGB32), font_(surfaceFont())
 {
@@ -133,9 +133,8 @@ void Canvas::lineTo(int x, int y)
     // the segment: round ends, centred on the line, and the same pixels
     // whichever way it runs, so a line drawn back over a segment takes all of
     // it. QPainter's aliased wide lines are off by half a pixel and lopsided.
-    const auto [a, b] = std::minmax(from, to, [](QPoint p, QPoint q) {
-        return std::pair(p.x(), p.y()) < std::pair(q.x(), q.y());
-    });
+    const auto [a, b] =
+        std::minmax(from, to, [](QPoint p, QPoint q) { return std::pair(p.x(), p.y()) < std::pair(q.x(), q.y()); });
     const double radius = penWidth_ / 2.0;
     // An even width has no middle pixel; its band lies half a pixel right and below.
     const double shift = penWidth_ % 2 == 0 ? 0.5 : 0.0;

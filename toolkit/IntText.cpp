@@ -36,7 +36,7 @@ std::optional<std::uint32_t> parseDecimal(std::string_view digits)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::int32_t> tryStrToInt(std::string_view text)
 {

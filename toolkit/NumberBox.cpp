@@ -39,7 +39,7 @@ bool isShortcut(const QKeyEvent* key)
     return (m & Qt::ControlModifier) && !(m & Qt::AltModifier);
 }
 
-} // namespace
+}  // namespace
 
 NumberBox::NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, bool editorEnabled,
                      QWidget* parent)

@@ -61,7 +61,7 @@ void showBox(QMessageBox::Icon icon, const QString& text, const CloseRequest* cl
     box.exec();
 }
 
-} // namespace
+}  // namespace
 
 void QtPrompter::message(const QString& text)
 {

@@ -41,7 +41,7 @@ inline bool watchVisibility()
     return true;
 }
 
-} // namespace windowflush
+}  // namespace windowflush
 
 // Puts the present state of the widget's window on the screen before
 // returning, as a repaint of the whole window would, but paints and flushes

@@ -57,26 +57,16 @@ QPushButton* button(QWidget* parent, const QString& text, int left, int top, int
     return b;
 }
 
-NumberBox* numberBox(QWidget* parent, int min, int max, int value, bool editorEnabled, int left, int top,
-                     int width)
+NumberBox* numberBox(QWidget* parent, int min, int max, int value, bool editorEnabled, int left, int top, int width)
 {
     auto* box = new NumberBox(min, max, value, editorEnabled, parent);
     box->setGeometry(left, top, width, 22);
     return box;
 }
 
-} // namespace
+}  // namespace
 
-TForm1::TForm1(TForm1Env env)
-    : env_(std::move(env)),
-      closeRequest_([this] {
-          if (env_.onQuit) {
-              env_.onQuit();
-          } else {
-              close();
-              QCoreApplication::quit();
-          }
-      })
+TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { honourClose(); })
 {
     Form1 = this;
     prompter_ = env_.prompter ? env_.prompter : &qtPrompter_;
@@ -94,6 +84,16 @@ TForm1::~TForm1()
 {
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::honourClose()
+{
+    if (env_.onQuit) {
+        env_.onQuit();
+        return;
+    }
+    close();
+    QCoreApplication::quit();
 }
 
 void TForm1::buildControls()
@@ -152,8 +152,8 @@ void TForm1::buildControls()
         box->setPrompter(prompter_);
 
     // Tab order: the window's controls, then the search panel's.
-    QWidget* order[] = {btnVytvor, btnKresli, SEd_netvor_x, SEd_netvor_y, Edit1,  SEd_dimension, btnStoj,
-                        btnHladaj1, btnHladaj2, SEd_x,       SEd_y,        Memo1,  TrackBar1};
+    QWidget* order[] = {btnVytvor,  btnKresli,  SEd_netvor_x, SEd_netvor_y, Edit1, SEd_dimension, btnStoj,
+                        btnHladaj1, btnHladaj2, SEd_x,        SEd_y,        Memo1, TrackBar1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -175,7 +175,8 @@ void TForm1::buildControls()
 void TForm1::wire()
 {
     auto on = [this](QPushButton* b, void (TForm1::*handler)(QObject*)) {
-        connect(b, &QPushButton::clicked, this, [this, b, handler] { guarded(*prompter_, [&] { (this->*handler)(b); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, b, handler] { guarded(*prompter_, [&] { (this->*handler)(b); }); });
     };
     on(btnVytvor, &TForm1::btnVytvorClick);
     on(btnKresli, &TForm1::btnKresliClick);
@@ -222,8 +223,8 @@ void TForm1::btnVytvorClick(QObject*)
     btnKresli->setEnabled(true);
     Panel1->hide();
     const QString countText = Edit1->text();
-    vytvorBludisko(grid(), rozmer, SEd_netvor_x->value(), SEd_netvor_y->value(),
-                   [&] { return strToInt(countText.toStdString()); }, *random_);
+    const auto readCount = [&] { return strToInt(countText.toStdString()); };
+    vytvorBludisko(grid(), rozmer, SEd_netvor_x->value(), SEd_netvor_y->value(), readCount, *random_);
 }
 
 void TForm1::btnKresliClick(QObject*)

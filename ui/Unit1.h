@@ -33,9 +33,9 @@ struct TForm1Env {
     TBludisko* grid = &bludisko;
     bool* najdeny = &::najdeny;
     bool* zastaveny = &::zastaveny;
-    Prompter* prompter = nullptr;       // null: real message boxes
-    RandomSource* random = nullptr;     // null: the window's own, seeded from the clock
-    std::function<void()> onQuit;       // null: end the application's event loop
+    Prompter* prompter = nullptr;    // null: real message boxes
+    RandomSource* random = nullptr;  // null: the window's own, seeded from the clock
+    std::function<void()> onQuit;    // null: end the application's event loop
 };
 
 // The one window of the program.
@@ -96,6 +96,8 @@ protected:
 
 private:
     void buildControls();
+    // Carries out a close request recorded during a search, once the search has returned.
+    void honourClose();
     void wire();
     void umiestniNetvora();
     RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }

@@ -6,9 +6,21 @@ namespace geometria {
 
 inline constexpr int Bunka = 30;
 
-constexpr int lavy(int x) { return Bunka * x; }
-constexpr int horny(int y) { return Bunka * y; }
-constexpr int stredX(int x) { return Bunka * x + 15; }
-constexpr int stredY(int y) { return Bunka * y + 15; }
+constexpr int lavy(int x)
+{
+    return Bunka * x;
+}
+constexpr int horny(int y)
+{
+    return Bunka * y;
+}
+constexpr int stredX(int x)
+{
+    return Bunka * x + 15;
+}
+constexpr int stredY(int y)
+{
+    return Bunka * y + 15;
+}
 
-} // namespace geometria
+}  // namespace geometria

@@ -2,23 +2,18 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
-// Mouse clicks and key strokes delivered as the window system delivers them,
-// through the application's event dispatch, so that event filters see them.
-// (QTest's mouseClick and keyClick do the same but live in the Qt Test
-// library, which this program does not link.)
+// Clicks and key strokes delivered through the application's event dispatch,
+// so that event filters see them. Key strokes are built by hand because
+// QTest's keyboard helpers map only ASCII characters to keys, and the typing
+// filter has to meet any character.
 
 inline void clickWidget(QWidget* widget)
 {
-    const QPointF local = QRectF(widget->rect()).center();
-    const QPointF global = widget->mapToGlobal(local);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
+    QTest::mouseClick(widget, Qt::LeftButton);
 }
 
 inline void pressKey(QWidget* widget, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {})
