@@ -74,6 +74,11 @@ struct Outcome {
     bool squaresStay;     // the found path stays numbered
 };
 
+void PrintTo(const Outcome& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class NumberedOutcome : public NumberedSearch, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(NumberedOutcome, ButtonsAreRestoredBeforeTheMessage)

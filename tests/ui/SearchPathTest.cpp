@@ -88,6 +88,11 @@ struct Outcome {
     bool trailStays;
 };
 
+void PrintTo(const Outcome& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PathOutcome : public PathSearch, public ::testing::WithParamInterface<Outcome> {};
 
 TEST_P(PathOutcome, MessageComesWhileTheStopButtonIsStillShown)
