@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
 namespace {
+
+constexpr int MinimumBoxWidth = 200;
 
 // The frame that the window manager puts around a box: known for the box's
 // own window on some platforms, elsewhere only once it is on the screen; the
@@ -58,6 +61,10 @@ void showBox(QMessageBox::Icon icon, const QString& text, const CloseRequest* cl
     // The text may quote what the user typed; it is shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Wide enough for the window manager to show the caption beside a one-word text like "Mám".
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(MinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
     box.exec();
 }
 

@@ -74,6 +74,7 @@ TEST(QtPrompter, MessageIsAModalBoxCentredOnTheScreen)
         EXPECT_EQ(box.icon(), QMessageBox::Information);
         ASSERT_EQ(box.buttons().size(), 1);
         EXPECT_EQ(box.standardButton(box.buttons().front()), QMessageBox::Ok);
+        EXPECT_GE(box.width(), 200) << "a one-word box still leaves room for its caption";
         const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
         const QPoint offset = box.frameGeometry().center() - centre;
         EXPECT_LE(std::abs(offset.x()), 1) << "box centred at " << offset.x() << " px from the screen's centre";
