@@ -2,6 +2,7 @@
 #include "toolkit/MemoLog.h"
 
 #include <QLineEdit>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtWidgets/qtestsupport_widgets.h>
 
@@ -184,6 +185,33 @@ TEST(MemoLog, TabMovesTheFocusOn)
     pressKey(log, Qt::Key_Tab, QStringLiteral("\t"));
     EXPECT_TRUE(next->hasFocus());
     EXPECT_EQ(log->toPlainText(), QString());
+}
+
+
+// A helper to see what the memo shows: whether the last line lies in its viewport.
+class VisibleMemo : public MemoLog {
+public:
+    bool lastLineInView() const
+    {
+        const QRectF last = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
+        return viewport()->rect().contains(last.toAlignedRect());
+    }
+};
+
+TEST(MemoLog, TheNewestLineStaysInViewAsTheLogGrowsAndShrinks)
+{
+    VisibleMemo log;
+    log.resize(117, 142);
+    log.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&log));
+    for (int i = 1; i <= 40; ++i) {
+        log.appendLine(QString::number(i));
+        EXPECT_TRUE(log.lastLineInView()) << "after appending line " << i;
+    }
+    for (int i = 40; i > 1; --i) {
+        log.deleteLine(log.count() - 1);
+        EXPECT_TRUE(log.lastLineInView()) << "after deleting down to " << i - 1 << " lines";
+    }
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "maze/Generator.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
+#include "toolkit/MemoLog.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QTimer>
 
 namespace {
@@ -116,6 +119,24 @@ TEST_F(Build, AFailureInAHandlerLeavesTheWindowServingEvents)
     EXPECT_EQ(prompter.errors.size(), 1);
     QTest::mouseClick(form->btnKresli, Qt::LeftButton);
     EXPECT_FALSE(form->Panel1->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Build, TheLogShowsItsNewestLineAfterALongPath)
+{
+    form->Edit1->setText(QStringLiteral("0"));
+    QTest::mouseClick(form->btnVytvor, Qt::LeftButton);
+    QTest::mouseClick(form->btnKresli, Qt::LeftButton);
+    form->TrackBar1->setValue(0);
+    QTest::mouseClick(form->btnHladaj1, Qt::LeftButton);
+    ASSERT_EQ(prompter.messages, QStringList{QStringLiteral("Mám")});
+    ASSERT_GT(form->Memo1->count(), 40);
+    QScrollBar* bar = form->Memo1->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the view follows the log to its last line";
 }
 
 } // namespace
