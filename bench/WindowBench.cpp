@@ -16,9 +16,9 @@ using namespace geometria;
 
 namespace {
 
-constexpr long StopAt = 1500;          // entries timed per run of a search
-constexpr int BareSteps = 1000;        // bare steps timed per repetition
-constexpr int LogLines = 12;           // about the log's length on the 5 x 5 maze
+constexpr long StopAt = 1500;    // entries timed per run of a search
+constexpr int BareSteps = 1000;  // bare steps timed per repetition
+constexpr int LogLines = 12;     // about the log's length on the 5 x 5 maze
 
 void prefillLog(WindowRig& rig)
 {
@@ -44,12 +44,13 @@ void bareSteps(benchmark::State& state, Step step)
     }
 }
 
-void pathSearch(benchmark::State& state)
+// Per entry of a whole search on the cut-off maze, started by the given button.
+void searchPerEntry(benchmark::State& state, QPushButton* TForm1::*button)
 {
     WindowRig rig;
     rig.cutOffMaze();
     for (auto _ : state) {
-        state.SetIterationTime(rig.secondsPerEntry(rig.form->btnHladaj1, StopAt));
+        state.SetIterationTime(rig.secondsPerEntry(rig.form.get()->*button, StopAt));
         state.counters["steps_per_entry"] = rig.stepsPerEntry;
     }
 }
@@ -68,16 +69,6 @@ void pathBareStep(benchmark::State& state)
         rig.form->repaint();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     });
-}
-
-void numberedSearch(benchmark::State& state)
-{
-    WindowRig rig;
-    rig.cutOffMaze();
-    for (auto _ : state) {
-        state.SetIterationTime(rig.secondsPerEntry(rig.form->btnHladaj2, StopAt));
-        state.counters["steps_per_entry"] = rig.stepsPerEntry;
-    }
 }
 
 void numberedBareStep(benchmark::State& state)
@@ -167,12 +158,15 @@ void registerAll()
 {
     using benchmark::kMicrosecond;
     using benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("path/cutoff5x5", pathSearch)->UseManualTime()->Iterations(1)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("path/cutoff5x5", searchPerEntry, &TForm1::btnHladaj1)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("path_bare/step", pathBareStep)
         ->UseManualTime()
         ->Iterations(BareSteps)
         ->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("numbered/cutoff5x5", numberedSearch)
+    benchmark::RegisterBenchmark("numbered/cutoff5x5", searchPerEntry, &TForm1::btnHladaj2)
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(kMicrosecond);
@@ -181,8 +175,16 @@ void registerAll()
         ->Iterations(BareSteps)
         ->Unit(kMicrosecond);
     for (long cells : {100L, 399L}) {
-        benchmark::RegisterBenchmark("stop/path", stopLatency)->Arg(cells)->UseManualTime()->Iterations(1)->Unit(kMillisecond);
-        benchmark::RegisterBenchmark("stop_bare/path", stopBare)->Arg(cells)->UseManualTime()->Iterations(1)->Unit(kMillisecond);
+        benchmark::RegisterBenchmark("stop/path", stopLatency)
+            ->Arg(cells)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(kMillisecond);
+        benchmark::RegisterBenchmark("stop_bare/path", stopBare)
+            ->Arg(cells)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(kMillisecond);
     }
     benchmark::RegisterBenchmark("path/exhaustive5x5", pathExhaustive)
         ->UseManualTime()
@@ -191,7 +193,7 @@ void registerAll()
         ->Unit(kMillisecond);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
