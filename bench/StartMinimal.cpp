@@ -1,28 +1,9 @@
 // The smallest Qt window worth comparing with: one button, ending once painted.
+#include "QuitAfterPaint.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
-
-namespace {
-
-class QuitAfterPaint final : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool painted_ = false;
-};
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
