@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 // The walk, generation and drawing, each beside the plainest code that does
 // the same work, so a ratio shows what our structure costs.
 #include "maze/Generator.h"

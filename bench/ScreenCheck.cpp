@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs both searches on the cut-off maze and, after every paint the window
 // brings to the screen during the walk and in every delay, compares the
 // window's pixels as they are on the screen with what a full repaint of the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's start as main.cpp does it, ending once the window has been
 // painted for the first time, so a whole-process timing sees start-up to first paint.
 #include "QuitAfterPaint.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 // The smallest Qt window worth comparing with: one button, ending once painted.
 #include "QuitAfterPaint.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 // The searches in the real window at the slider's 0, each beside one bare
 // step of the same window doing only the work the design asks of a step.
 #include "WindowRig.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Bludisko developers
+#
+# SPDX-License-Identifier: MIT
+
 # Desktop integration and the Debian package.
 # `cmake --install` puts the menu entry, the icon and the AppStream data beside the program;
 # `cpack` (run by scripts/package) turns the same install tree into bludisko_<version>_<arch>.deb.

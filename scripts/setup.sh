@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Bludisko developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the scripts: installs the Debian packages a build needs, once.
 # Sourced, not run.
 

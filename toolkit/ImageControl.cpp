@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "toolkit/ImageControl.h"
 
 #include <QPaintEvent>

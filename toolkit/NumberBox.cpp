@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "toolkit/NumberBox.h"
 
 #include "toolkit/IntText.h"

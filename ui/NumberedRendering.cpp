@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "ui/NumberedRendering.h"
 
 #include "toolkit/Canvas.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Where cell (x, y) lies on the drawing surface: a 30 x 30 square whose

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "view/MazeDrawing.h"
 
 #include "toolkit/Canvas.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target for the integer text conversion and the number box's value
 // read. Both are checked against a reader written here from the accepted form
 // alone, so a fault shared by the conversion and its callers still shows.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "maze/Generator.h"
 #include "support/AsciiMaze.h"
 #include "support/ScriptedRandom.h"

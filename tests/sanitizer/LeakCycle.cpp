@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 // One ordinary session under the real event loop: start, build, draw, a
 // numbered search, a path search, and a close request during it that ends
 // the program when the search returns. Under LeakSanitizer whatever our code

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 // Linked into every test program of the sanitizer build, so that however the
 // program is started (by CTest, by the test listing at build time, by hand)
 // any report fails it, and leak reports from Qt's and the font system's own

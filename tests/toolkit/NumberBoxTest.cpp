@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "SimulatedInput.h"
 #include "support/RecordingPrompter.h"
 #include "toolkit/NumberBox.h"
