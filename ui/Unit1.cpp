@@ -12,6 +12,7 @@
 #include "toolkit/IntText.h"
 #include "toolkit/MemoLog.h"
 #include "toolkit/NumberBox.h"
+#include "toolkit/WindowFlush.h"
 #include "ui/NumberedRendering.h"
 #include "ui/TrailRendering.h"
 #include "view/Geometry.h"
@@ -76,8 +77,6 @@ TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { hon
     prompter_ = env_.prompter ? env_.prompter : &qtPrompter_;
     qtPrompter_.setCloseRequest(&closeRequest_);
     random_ = env_.random ? env_.random : &ownRandom_;
-    trail_ = std::make_unique<TrailRendering>(*this);
-    numbered_ = std::make_unique<NumberedRendering>(*this);
 
     buildControls();
     wire();
@@ -279,10 +278,7 @@ void TForm1::btnHladaj1Click(QObject*)
     canvas.setPenWidth(5);
     Hladaj1(sx, sy, 1, Zaciatok);
 
-    if (*env_.zastaveny)
-        prompter_->message(QStringLiteral("Zastavené používateľom"));
-    else if (!*env_.najdeny)
-        prompter_->message(QStringLiteral("Netvor sa nedá nájsť"));
+    oznamVysledok(TrailRendering::texts);
     btnVytvor->setEnabled(true);
     btnStoj->hide();
     btnHladaj1->setEnabled(true);
@@ -306,20 +302,36 @@ void TForm1::btnHladaj2Click(QObject*)
     Hladaj2(SEd_x->value(), SEd_y->value(), 1, Zaciatok);
     btnVytvor->setEnabled(true);
     btnStoj->hide();
-    if (*env_.zastaveny)
-        prompter_->message(QStringLiteral("Zastavene pouzivatelom"));
-    else if (!*env_.najdeny)
-        prompter_->message(QStringLiteral("Netvor sa neda najst"));
+    oznamVysledok(NumberedRendering::texts);
+}
+
+void TForm1::oznamVysledok(const SearchTexts& texts)
+{
+    if (const auto text = texts.outcome(vysledok(*env_.najdeny, *env_.zastaveny)))
+        prompter_->message(*text);
+}
+
+RenderTarget TForm1::cielKreslenia()
+{
+    return {Image1->canvas(),
+            grid(),
+            *Memo1,
+            [this] { krokPauza(); },
+            [this] { flushWindow(*this); },
+            [this] { Image1->repaintNow(); },
+            [this](const QString& text) { prompter_->message(text); }};
 }
 
 void TForm1::Hladaj1(int x, int y, int krok, int smer)
 {
-    hladaj(grid(), flags(), *trail_, x, y, krok, smer);
+    TrailRendering trail(cielKreslenia());
+    hladaj(grid(), flags(), trail, x, y, krok, smer);
 }
 
 void TForm1::Hladaj2(int x, int y, int krok, int smer)
 {
-    hladaj(grid(), flags(), *numbered_, x, y, krok, smer);
+    NumberedRendering numbered(cielKreslenia());
+    hladaj(grid(), flags(), numbered, x, y, krok, smer);
 }
 
 void TForm1::btnStojClick(QObject*)

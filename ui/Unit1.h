@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -23,8 +23,8 @@ class QSlider;
 class ImageControl;
 class MemoLog;
 class NumberBox;
-class TrailRendering;
-class NumberedRendering;
+struct RenderTarget;
+struct SearchTexts;
 
 // The program's state that lives for the whole run.
 extern TBludisko bludisko;
@@ -89,10 +89,7 @@ public:
 
     std::uint8_t dimension() const { return rozmer; }
     TBludisko& grid() { return *env_.grid; }
-    Prompter& prompter() { return *prompter_; }
     const CloseRequest& closeRequest() const { return closeRequest_; }
-    // The delay after a walk's step: the slider's position in ms, then every pending event.
-    void krokPauza();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +102,12 @@ private:
     void wire();
     void umiestniNetvora();
     RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }
+    // What a rendering of the walk works on: this window's surface, grid, log, delay and boxes.
+    RenderTarget cielKreslenia();
+    // The delay after a walk's step: the slider's position in ms, then every pending event.
+    void krokPauza();
+    // The command's message for the outcome of the run that has just returned.
+    void oznamVysledok(const SearchTexts& texts);
 
     bool fitOuterSize();
 
@@ -117,8 +120,6 @@ private:
     MtRandom ownRandom_;
     RandomSource* random_ = nullptr;
     CloseRequest closeRequest_;
-    std::unique_ptr<TrailRendering> trail_;
-    std::unique_ptr<NumberedRendering> numbered_;
 };
 
 // The window of this program run; set as soon as the window is allocated.

@@ -35,7 +35,10 @@ struct Bod {
     friend bool operator==(const Bod&, const Bod&) = default;
 };
 
-void PrintTo(const Bod& b, std::ostream* os) { *os << "(" << b.x << ", " << b.y << ")"; }
+void PrintTo(const Bod& b, std::ostream* os)
+{
+    *os << "(" << b.x << ", " << b.y << ")";
+}
 
 // Renders like the real searches do, into a plain log and a record of steps:
 // entry appends the move's word and marks the cell, backtrack deletes the last
@@ -128,63 +131,38 @@ Log repeat(std::initializer_list<std::pair<const char*, int>> parts)
 }
 
 const std::vector<std::string> open5x5Monster55{
-    "+--+--+--+--+--+",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|             M|",
-    "+--+--+--+--+--+",
+    "+--+--+--+--+--+", "|              |", "+  +  +  +  +  +", "|              |",
+    "+  +  +  +  +  +", "|              |", "+  +  +  +  +  +", "|              |",
+    "+  +  +  +  +  +", "|             M|", "+--+--+--+--+--+",
 };
 
 const std::vector<std::string> snakeToMonster55{
-    "+--+--+--+--+--+",
-    "| 1  2  3  4  5|",
-    "+  +  +  +  +  +",
-    "|10  9  8  7  6|",
-    "+  +  +  +  +  +",
-    "|11 12 13 14 15|",
-    "+  +  +  +  +  +",
-    "|20 19 18 17 16|",
-    "+  +  +  +  +  +",
-    "|21 22 23 24  M|",
-    "+--+--+--+--+--+",
+    "+--+--+--+--+--+", "| 1  2  3  4  5|", "+  +  +  +  +  +", "|10  9  8  7  6|",
+    "+  +  +  +  +  +", "|11 12 13 14 15|", "+  +  +  +  +  +", "|20 19 18 17 16|",
+    "+  +  +  +  +  +", "|21 22 23 24  M|", "+--+--+--+--+--+",
 };
 
-const Log snakeLog = repeat({{"vpravo", 4}, {"dole", 1}, {"vlavo", 4}, {"dole", 1}, {"vpravo", 4}, {"dole", 1},
-                             {"vlavo", 4}, {"dole", 1}, {"vpravo", 4}});
+const Log snakeLog = repeat({{"vpravo", 4},
+                             {"dole", 1},
+                             {"vlavo", 4},
+                             {"dole", 1},
+                             {"vpravo", 4},
+                             {"dole", 1},
+                             {"vlavo", 4},
+                             {"dole", 1},
+                             {"vpravo", 4}});
 
 const std::vector<std::string> open5x5Monster52{
-    "+--+--+--+--+--+",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|             M|",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+--+--+--+--+--+",
+    "+--+--+--+--+--+", "|              |", "+  +  +  +  +  +", "|             M|",
+    "+  +  +  +  +  +", "|              |", "+  +  +  +  +  +", "|              |",
+    "+  +  +  +  +  +", "|              |", "+--+--+--+--+--+",
 };
 
 // The only inner walls close the monster on its left and upper sides.
 const std::vector<std::string> cutOff{
-    "+--+--+--+--+--+",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +--+",
-    "|           | M|",
-    "+--+--+--+--+--+",
+    "+--+--+--+--+--+", "|              |", "+  +  +  +  +  +", "|              |",
+    "+  +  +  +  +  +", "|              |", "+  +  +  +  +  +", "|              |",
+    "+  +  +  +  +--+", "|           | M|", "+--+--+--+--+--+",
 };
 
 // ---------------------------------------------------------------------------
@@ -202,9 +180,13 @@ TEST(Walk, WorkedCases)
         std::vector<std::string> after;
     };
     const Case cases[] = {
-        {"open 5 x 5, (1, 1) to (5, 5): the snake", open5x5Monster55, {1, 1}, 25, 0, true, snakeLog,
-         snakeToMonster55},
-        {"open 5 x 5, (1, 3) to (5, 2): rows 4 and 5 first", open5x5Monster52, {1, 3}, 94, 94 - 6, true,
+        {"open 5 x 5, (1, 1) to (5, 5): the snake", open5x5Monster55, {1, 1}, 25, 0, true, snakeLog, snakeToMonster55},
+        {"open 5 x 5, (1, 3) to (5, 2): rows 4 and 5 first",
+         open5x5Monster52,
+         {1, 3},
+         94,
+         94 - 6,
+         true,
          repeat({{"vpravo", 4}, {"hore", 1}}),
          {
              "+--+--+--+--+--+",
@@ -436,7 +418,8 @@ TEST(Walk, WalkInARaisedAreaStaysInsideTheGrid)
 {
     Search s;
     ScriptedRandom random({});
-    vytvorBludisko(s.grid, 5, 5, 5, [] { return 0; }, random);
+    vytvorBludisko(
+        s.grid, 5, 5, 5, [] { return 0; }, random);
     s.rec.onDelay = [&] {
         if (s.rec.delays == 200)
             s.zastaveny = true;
@@ -505,7 +488,8 @@ TEST(Walk, WallsBuiltDuringADelayAreReadAtEachTry)
     ScriptedRandom random({1, 1, 0, 3, 1, 0, 3, 0, 0});
     s.rec.onDelay = [&] {
         if (s.rec.delays == 2)
-            vytvorBludisko(s.grid, 5, 5, 5, [] { return 3; }, random);
+            vytvorBludisko(
+                s.grid, 5, 5, 5, [] { return 3; }, random);
     };
     s.run(1, 1);
     EXPECT_EQ(s.rec.entries,
@@ -541,83 +525,37 @@ void runInner(Search& outer, const InnerRun& inner)
 }
 
 const std::vector<std::string> corridor{
-    "+--+--+--+--+--+",
-    "|              |",
-    "+--+--+--+--+  +",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+  +",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+  +",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+  +",
-    "|  |  |  |  | M|",
-    "+--+--+--+--+--+",
+    "+--+--+--+--+--+", "|              |", "+--+--+--+--+  +", "|  |  |  |  |  |",
+    "+--+--+--+--+  +", "|  |  |  |  |  |", "+--+--+--+--+  +", "|  |  |  |  |  |",
+    "+--+--+--+--+  +", "|  |  |  |  | M|", "+--+--+--+--+--+",
 };
 
 const std::vector<std::string> corridorReentered{
-    "+--+--+--+--+--+",
-    "|          6  7|",
-    "+--+--+--+--+  +",
-    "|  |  |  |  | 8|",
-    "+--+--+--+--+  +",
-    "|  |  |  |  | 9|",
-    "+--+--+--+--+  +",
-    "|  |  |  |  |10|",
-    "+--+--+--+--+  +",
-    "|  |  |  |  | M|",
-    "+--+--+--+--+--+",
+    "+--+--+--+--+--+", "|          6  7|", "+--+--+--+--+  +", "|  |  |  |  | 8|",
+    "+--+--+--+--+  +", "|  |  |  |  | 9|", "+--+--+--+--+  +", "|  |  |  |  |10|",
+    "+--+--+--+--+  +", "|  |  |  |  | M|", "+--+--+--+--+--+",
 };
 
 const std::vector<std::string> walledInMonster{
-    "+--+--+--+--+--+",
-    "|  |           |",
-    "+--+  +  +  +  +",
-    "|              |",
-    "+  +  +--+  +  +",
-    "|     | M|     |",
-    "+  +  +--+  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+--+--+--+--+--+",
+    "+--+--+--+--+--+", "|  |           |", "+--+  +  +  +  +", "|              |",
+    "+  +  +--+  +  +", "|     | M|     |", "+  +  +--+  +  +", "|              |",
+    "+  +  +  +  +  +", "|              |", "+--+--+--+--+--+",
 };
 
 // The monster at (5, 1) opens only to (6, 1), which lies on a ring with
 // (7, 1), (7, 2) and (6, 2); everything else is walled in.
 const std::vector<std::string> ring{
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  | M      |",
-    "+--+--+--+--+--+  +  +",
-    "|  |  |  |  |  |     |",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
+    "+--+--+--+--+--+--+--+", "|  |  |  |  | M      |", "+--+--+--+--+--+  +  +", "|  |  |  |  |  |     |",
+    "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |", "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |",
+    "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |", "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |",
+    "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |", "+--+--+--+--+--+--+--+",
 };
 
 const std::vector<std::string> ringFoundTheOtherWay{
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  | M  4  1|",
-    "+--+--+--+--+--+  +  +",
-    "|  |  |  |  |  | 3  2|",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
-    "|  |  |  |  |  |  |  |",
-    "+--+--+--+--+--+--+--+",
+    "+--+--+--+--+--+--+--+", "|  |  |  |  | M  4  1|", "+--+--+--+--+--+  +  +", "|  |  |  |  |  | 3  2|",
+    "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |", "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |",
+    "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |", "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |",
+    "+--+--+--+--+--+--+--+", "|  |  |  |  |  |  |  |", "+--+--+--+--+--+--+--+",
 };
 
 TEST(Walk, RunsNestedInTheDelay)
@@ -634,20 +572,59 @@ TEST(Walk, RunsNestedInTheDelay)
         std::vector<std::string> after;
     };
     const Case cases[] = {
-        {"inner run finds: the outer returns without backing out", open5x5Monster55, {1, 1}, 3,
-         {5, {5, 5}, {1, 1}}, true, false, 0, snakeLog, snakeToMonster55},
-        {"inner run stopped: the outer unwinds", open5x5Monster55, {1, 1}, 3, {5, {5, 5}, {1, 1}, 2}, false, true,
-         3, {}, open5x5Monster55},
-        {"inner run exhausted: the outer re-enters its own cleared cells", corridor, {1, 1}, 5,
-         {5, {5, 5}, {1, 5}}, true, false, 0, repeat({{"vlavo", 1}, {"vpravo", 1}, {"dole", 4}}),
+        {"inner run finds: the outer returns without backing out",
+         open5x5Monster55,
+         {1, 1},
+         3,
+         {5, {5, 5}, {1, 1}},
+         true,
+         false,
+         0,
+         snakeLog,
+         snakeToMonster55},
+        {"inner run stopped: the outer unwinds",
+         open5x5Monster55,
+         {1, 1},
+         3,
+         {5, {5, 5}, {1, 1}, 2},
+         false,
+         true,
+         3,
+         {},
+         open5x5Monster55},
+        {"inner run exhausted: the outer re-enters its own cleared cells",
+         corridor,
+         {1, 1},
+         5,
+         {5, {5, 5}, {1, 5}},
+         true,
+         false,
+         0,
+         repeat({{"vlavo", 1}, {"vpravo", 1}, {"dole", 4}}),
          corridorReentered},
-        {"inner run exhausted while the outer stands on the walled-in monster", walledInMonster, {3, 3}, 1,
-         {5, {3, 3}, {1, 1}}, false, false, 1, {}, walledInMonster},
+        {"inner run exhausted while the outer stands on the walled-in monster",
+         walledInMonster,
+         {3, 3},
+         1,
+         {5, {3, 3}, {1, 1}},
+         false,
+         false,
+         1,
+         {},
+         walledInMonster},
         // The dimension lowered to 5 inside the delay: the inner run's clearing
         // leaves (6, 1) marked, so the outer backs out of the monster's cell
         // and reaches it again later by way of (7, 2), (6, 2) and (6, 1).
-        {"monster backed out of keeps its mark and is found again", ring, {7, 1}, 3, {5, {5, 1}, {1, 1}}, true,
-         false, 4, repeat({{"dole", 1}, {"vlavo", 1}, {"hore", 1}, {"vlavo", 1}}), ringFoundTheOtherWay},
+        {"monster backed out of keeps its mark and is found again",
+         ring,
+         {7, 1},
+         3,
+         {5, {5, 1}, {1, 1}},
+         true,
+         false,
+         4,
+         repeat({{"dole", 1}, {"vlavo", 1}, {"hore", 1}, {"vlavo", 1}}),
+         ringFoundTheOtherWay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -675,10 +652,12 @@ TEST(Walk, PathGrowsPastTheGridsCellCount)
 {
     Search s;
     ScriptedRandom none({});
-    vytvorBludisko(s.grid, 20, 1, 20, [] { return 0; }, none);
+    vytvorBludisko(
+        s.grid, 20, 1, 20, [] { return 0; }, none);
     s.rec.onDelay = [&] {
         if (s.rec.delays == 399)
-            vytvorBludisko(s.grid, 20, 1, 20, [] { return 0; }, none);
+            vytvorBludisko(
+                s.grid, 20, 1, 20, [] { return 0; }, none);
     };
     s.run(1, 1);
     EXPECT_TRUE(s.najdeny);
@@ -694,7 +673,8 @@ TEST(Walk, HundredNestedRunsFourHundredCellsDeep)
     constexpr int Levels = 100;
     Search s;
     ScriptedRandom none({});
-    vytvorBludisko(s.grid, 20, 1, 20, [] { return 0; }, none);
+    vytvorBludisko(
+        s.grid, 20, 1, 20, [] { return 0; }, none);
     std::vector<int> entriesPerLevel;
     int deepest = 0;
 
@@ -724,4 +704,18 @@ TEST(Walk, HundredNestedRunsFourHundredCellsDeep)
     EXPECT_EQ(s.log.size(), 399u);
 }
 
-} // namespace
+}  // namespace
+
+// The outcome a command reports: a stop counts before a find.
+TEST(Vysledok, StopComesBeforeAFind)
+{
+    struct Row {
+        bool najdeny, zastaveny;
+        Vysledok expected;
+    };
+    for (const Row& r : {Row{true, false, Vysledok::Najdeny}, Row{false, false, Vysledok::Nedosiahnutelny},
+                         Row{false, true, Vysledok::Zastaveny}, Row{true, true, Vysledok::Zastaveny}}) {
+        SCOPED_TRACE(testing::Message() << "najdeny " << r.najdeny << ", zastaveny " << r.zastaveny);
+        EXPECT_EQ(vysledok(r.najdeny, r.zastaveny), r.expected);
+    }
+}
