@@ -26,7 +26,8 @@ TBludisko openMaze(int n)
 {
     TBludisko grid;
     MtRandom random;
-    vytvorBludisko(grid, n, 0, 0, [] { return 0; }, random);
+    vytvorBludisko(
+        grid, n, 0, 0, [] { return 0; }, random);
     return grid;
 }
 
@@ -53,7 +54,9 @@ constexpr long OpenStop = 200'000;  // entries before the open 6 x 6 walk is sto
 // Counts entries and stops the walk after `limit` of them (0: never).
 class CountingRendering final : public Rendering {
 public:
-    CountingRendering(TBludisko& grid, bool& zastaveny, long limit) : grid_(grid), zastaveny_(zastaveny), limit_(limit) {}
+    CountingRendering(TBludisko& grid, bool& zastaveny, long limit) : grid_(grid), zastaveny_(zastaveny), limit_(limit)
+    {
+    }
     void entry(int x, int y, int krok, int) override
     {
         oznac(grid_(x, y), krok);
@@ -146,7 +149,8 @@ void generation(benchmark::State& state, std::int32_t count)
     TBludisko grid;
     MtRandom random(12345u);
     for (auto _ : state) {
-        vytvorBludisko(grid, 20, 8, 8, [count] { return count; }, random);
+        vytvorBludisko(
+            grid, 20, 8, 8, [count] { return count; }, random);
         benchmark::DoNotOptimize(grid);
     }
 }
@@ -156,7 +160,8 @@ TBludisko drawnMaze()
 {
     TBludisko grid;
     MtRandom random(777u);
-    vytvorBludisko(grid, 20, 8, 8, [] { return 50; }, random);
+    vytvorBludisko(
+        grid, 20, 8, 8, [] { return 50; }, random);
     return grid;
 }
 
@@ -202,7 +207,7 @@ void registerAll()
     benchmark::RegisterBenchmark("draw_bare/fill", surfaceFill)->Unit(benchmark::kMicrosecond);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

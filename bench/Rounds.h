@@ -16,8 +16,8 @@
 // on both alike. Rounds repeat until the ratio's spread (its interquartile
 // range over its median) is under 10 % or 20 rounds are done.
 struct RoundsResult {
-    double ratio = 0;     // median of the rounds' ratios
-    double spread = 0;    // interquartile range of the ratios over their median
+    double ratio = 0;   // median of the rounds' ratios
+    double spread = 0;  // interquartile range of the ratios over their median
     int rounds = 0;
     double figure = 0;    // median of the figure's times, seconds
     double baseline = 0;  // median of the baseline's times, seconds

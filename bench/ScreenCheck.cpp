@@ -15,13 +15,13 @@
 #include "toolkit/MemoLog.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QScrollBar>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <cstdio>
 
@@ -144,7 +144,7 @@ bool check(WindowRig& rig, QPushButton* button, const char* name, bool logUsed)
     return comparer.differences == 0 && stopped;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -161,8 +161,8 @@ int main(int argc, char** argv)
         same = check(rig, rig.form->btnHladaj1, logUsed ? "path search, typed and scrolled log" : "path search",
                      logUsed) &&
                same;
-        same = check(rig, rig.form->btnHladaj2,
-                     logUsed ? "numbered search, typed and scrolled log" : "numbered search", logUsed) &&
+        same = check(rig, rig.form->btnHladaj2, logUsed ? "numbered search, typed and scrolled log" : "numbered search",
+                     logUsed) &&
                same;
     }
     return same ? 0 : 1;

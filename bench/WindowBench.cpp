@@ -156,8 +156,7 @@ void registerAll()
         b->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(unit);
     };
     once(benchmark::RegisterBenchmark("path/cutoff5x5", searchPerEntry, &TForm1::btnHladaj1, false), kMicrosecond);
-    once(benchmark::RegisterBenchmark("numbered/cutoff5x5", searchPerEntry, &TForm1::btnHladaj2, true),
-         kMicrosecond);
+    once(benchmark::RegisterBenchmark("numbered/cutoff5x5", searchPerEntry, &TForm1::btnHladaj2, true), kMicrosecond);
     for (long cells : {100L, 399L})
         once(benchmark::RegisterBenchmark("stop/path", stopLatency)->Arg(cells), kMillisecond);
     once(benchmark::RegisterBenchmark("path/exhaustive5x5", pathExhaustive), kMillisecond);
