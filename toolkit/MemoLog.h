@@ -6,9 +6,9 @@
 
 #include <QPlainTextEdit>
 
-class ThumbScrollBar;
-
 #include <string_view>
+
+class ThumbScrollBar;
 
 // The memo used as the direction log: a multi-line editable text with a
 // vertical scroll bar and word wrap, seen as a list of lines. A final line
