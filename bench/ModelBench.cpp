@@ -4,6 +4,7 @@
 
 // The walk, generation and drawing, each beside the plainest code that does
 // the same work, so a ratio shows what our structure costs.
+#include "Rounds.h"
 #include "maze/Generator.h"
 #include "search/Walk.h"
 #include "toolkit/Canvas.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 
@@ -24,7 +26,8 @@ TBludisko openMaze(int n)
 {
     TBludisko grid;
     MtRandom random;
-    vytvorBludisko(grid, n, 0, 0, [] { return 0; }, random);
+    vytvorBludisko(
+        grid, n, 0, 0, [] { return 0; }, random);
     return grid;
 }
 
@@ -51,7 +54,9 @@ constexpr long OpenStop = 200'000;  // entries before the open 6 x 6 walk is sto
 // Counts entries and stops the walk after `limit` of them (0: never).
 class CountingRendering final : public Rendering {
 public:
-    CountingRendering(TBludisko& grid, bool& zastaveny, long limit) : grid_(grid), zastaveny_(zastaveny), limit_(limit) {}
+    CountingRendering(TBludisko& grid, bool& zastaveny, long limit) : grid_(grid), zastaveny_(zastaveny), limit_(limit)
+    {
+    }
     void entry(int x, int y, int krok, int) override
     {
         oznac(grid_(x, y), krok);
@@ -97,31 +102,45 @@ struct BareDfs {
     }
 };
 
-void walk(benchmark::State& state, TBludisko start, long limit, long expected)
+// Seconds per run of the walk with a rendering that only marks and counts;
+// false in `ok` if a run made other than the expected number of entries.
+double walkRuns(const TBludisko& start, long limit, long expected, int runs, bool& ok)
 {
-    for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) {
         TBludisko grid = start;
         bool najdeny = false;
         bool zastaveny = false;
         CountingRendering rendering(grid, zastaveny, limit);
         hladaj(grid, {najdeny, zastaveny}, rendering, 1, 1, 1, Zaciatok);
-        if (rendering.entries != expected)
-            state.SkipWithError("unexpected number of entries");
+        ok = ok && rendering.entries == expected;
         benchmark::DoNotOptimize(grid);
     }
-    state.counters["entries"] = static_cast<double>(expected);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs;
 }
 
-void bare(benchmark::State& state, TBludisko start, long limit, long expected)
+double bareRuns(const TBludisko& start, long limit, long expected, int runs, bool& ok)
 {
-    for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) {
         TBludisko grid = start;
         BareDfs dfs{grid, limit};
         dfs.hladaj(1, 1, 1);
-        if (dfs.entries != expected)
-            state.SkipWithError("unexpected number of entries");
+        ok = ok && dfs.entries == expected;
         benchmark::DoNotOptimize(grid);
     }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / runs;
+}
+
+// The walk beside the bare search, in rounds of `runs` runs of each.
+void walk(benchmark::State& state, TBludisko start, long limit, long expected, int runs)
+{
+    bool ok = true;
+    for (auto _ : state)
+        report(state, inRounds([&] { return walkRuns(start, limit, expected, runs, ok); },
+                               [&] { return bareRuns(start, limit, expected, runs, ok); }));
+    if (!ok)
+        state.SkipWithError("unexpected number of entries");
     state.counters["entries"] = static_cast<double>(expected);
 }
 
@@ -130,7 +149,8 @@ void generation(benchmark::State& state, std::int32_t count)
     TBludisko grid;
     MtRandom random(12345u);
     for (auto _ : state) {
-        vytvorBludisko(grid, 20, 8, 8, [count] { return count; }, random);
+        vytvorBludisko(
+            grid, 20, 8, 8, [count] { return count; }, random);
         benchmark::DoNotOptimize(grid);
     }
 }
@@ -140,7 +160,8 @@ TBludisko drawnMaze()
 {
     TBludisko grid;
     MtRandom random(777u);
-    vytvorBludisko(grid, 20, 8, 8, [] { return 50; }, random);
+    vytvorBludisko(
+        grid, 20, 8, 8, [] { return 50; }, random);
     return grid;
 }
 
@@ -174,10 +195,9 @@ void registerAll()
 {
     const TBludisko cut = cutOffMaze();
     const TBludisko open6 = openMaze(6);
-    benchmark::RegisterBenchmark("walk/cutoff5x5", walk, cut, 0L, CutOffEntries)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("walk_bare/cutoff5x5", bare, cut, 0L, CutOffEntries)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("walk/open6x6", walk, open6, OpenStop, OpenStop)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("walk_bare/open6x6", bare, open6, OpenStop, OpenStop)->Unit(benchmark::kMillisecond);
+    for (auto* b : {benchmark::RegisterBenchmark("walk/cutoff5x5", walk, cut, 0L, CutOffEntries, 20),
+                    benchmark::RegisterBenchmark("walk/open6x6", walk, open6, OpenStop, OpenStop, 8)})
+        b->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
     for (std::int32_t count : {0, 50, 1'000'000, std::numeric_limits<std::int32_t>::max()})
         benchmark::RegisterBenchmark(("generate/" + std::to_string(count)).c_str(), generation, count)
@@ -187,7 +207,7 @@ void registerAll()
     benchmark::RegisterBenchmark("draw_bare/fill", surfaceFill)->Unit(benchmark::kMicrosecond);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

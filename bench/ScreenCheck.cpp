@@ -7,15 +7,21 @@
 // window's pixels as they are on the screen with what a full repaint of the
 // window then puts there. Prints one line per search and the hash of each
 // new screen, so two builds can also be compared with each other; exits
-// non-zero when any moment differs.
+// non-zero when any moment differs. Each search runs twice: once with the
+// log as the walk leaves it, once with lines typed into it (one long enough
+// to wrap) and with its view scrolled up by the user during the walk.
 #include "WindowRig.h"
+
+#include "toolkit/MemoLog.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <cstdio>
 
@@ -75,7 +81,49 @@ private:
     QByteArray last_;
 };
 
-bool check(WindowRig& rig, QPushButton* button, const char* name)
+// Typed into the memo as a user would, at the end of its text; then the
+// memo gives up the focus. (Handing it to the speed slider instead shows a
+// difference of its own in the slider's bottom rows, with or without this
+// memo: see docs/performance.md.)
+void typeIntoMemo(TForm1& form, const QString& text)
+{
+    form.Memo1->setFocus();
+    form.Memo1->moveCursor(QTextCursor::End);
+    for (const QChar c : text) {
+        const int key = c == u'\n' ? int{Qt::Key_Return} : int{Qt::Key_unknown};
+        const QString typed = c == u'\n' ? QStringLiteral("\r") : QString(c);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(form.Memo1, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(form.Memo1, &release);
+    }
+    form.Memo1->clearFocus();
+}
+
+// What the user does to the log during the walk, by entry.
+void useTheLog(TForm1& form, long tick)
+{
+    QScrollBar* bar = form.Memo1->verticalScrollBar();
+    switch (tick) {
+    case 12:
+        typeIntoMemo(form, QStringLiteral("\nmoje"));
+        break;
+    case 20:
+        typeIntoMemo(form, QStringLiteral("\ntoto je dlhý riadok, ktorý sa zalomí"));
+        break;
+    case 30:
+    case 44:
+        bar->setValue(0);
+        break;
+    case 38:
+        bar->setValue(bar->maximum() / 2);
+        break;
+    default:
+        break;
+    }
+}
+
+bool check(WindowRig& rig, QPushButton* button, const char* name, bool logUsed)
 {
     ScreenComparer comparer(*rig.form);
     rig.form->installEventFilter(&comparer);
@@ -83,6 +131,8 @@ bool check(WindowRig& rig, QPushButton* button, const char* name)
     comparer.active = true;
     rig.run(button, [&](long tick) {
         comparer.compare("delay");
+        if (logUsed)
+            useTheLog(*rig.form, tick);
         if (tick == Entries)
             rig.form->btnStoj->click();
     });
@@ -94,7 +144,7 @@ bool check(WindowRig& rig, QPushButton* button, const char* name)
     return comparer.differences == 0 && stopped;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -106,7 +156,14 @@ int main(int argc, char** argv)
     // As a user would, draw first: the search panel has been painted before a search starts.
     rig.draw();
     QCoreApplication::processEvents();
-    const bool path = check(rig, rig.form->btnHladaj1, "path search");
-    const bool numbered = check(rig, rig.form->btnHladaj2, "numbered search");
-    return path && numbered ? 0 : 1;
+    bool same = true;
+    for (const bool logUsed : {false, true}) {
+        same = check(rig, rig.form->btnHladaj1, logUsed ? "path search, typed and scrolled log" : "path search",
+                     logUsed) &&
+               same;
+        same = check(rig, rig.form->btnHladaj2, logUsed ? "numbered search, typed and scrolled log" : "numbered search",
+                     logUsed) &&
+               same;
+    }
+    return same ? 0 : 1;
 }

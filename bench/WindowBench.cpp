@@ -2,90 +2,90 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The searches in the real window at the slider's 0, each beside one bare
-// step of the same window doing only the work the design asks of a step.
+// The searches in the real window at the slider's 0, each in rounds with a
+// literal step of a window of plain Qt widgets (BareWindow) as its baseline.
+#include "BareWindow.h"
+#include "Rounds.h"
 #include "WindowRig.h"
-
-#include "toolkit/Canvas.h"
-#include "toolkit/ImageControl.h"
-#include "toolkit/MemoLog.h"
-#include "view/Geometry.h"
 
 #include <QApplication>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
-using namespace geometria;
-
 namespace {
 
-constexpr long StopAt = 1500;    // entries timed per run of a search
-constexpr int BareSteps = 1000;  // bare steps timed per repetition
-constexpr int LogLines = 12;     // about the log's length on the 5 x 5 maze
+constexpr long StopAt = 800;    // entries timed per run of a search
+constexpr int BareSteps = 400;  // bare steps timed per round
+constexpr int LogLines = 12;    // about the log's length on the 5 x 5 maze
 
-void prefillLog(WindowRig& rig)
+int centre(int cell)
 {
-    rig.form->Memo1->clearLines();
-    for (int i = 0; i < LogLines; ++i)
-        rig.form->Memo1->appendLine(QStringLiteral("vpravo"));
+    return 30 * cell + 15;
 }
 
-// Which step a bare benchmark times; the log line it appends is taken back
-// outside the timing so the log keeps its length.
-template <typename Step>
-void bareSteps(benchmark::State& state, Step step)
-{
-    WindowRig rig;
-    rig.cutOffMaze();
-    rig.draw();
-    prefillLog(rig);
-    for (auto _ : state) {
-        const auto start = WindowRig::Clock::now();
-        step(rig);
-        state.SetIterationTime(seconds(WindowRig::Clock::now() - start));
-        rig.form->Memo1->deleteLine(rig.form->Memo1->count() - 1);
+// The bare window, shown, with its log at the length a search's has.
+struct Bare {
+    Bare()
+    {
+        window.show();
+        for (int i = 0; i < LogLines; ++i)
+            window.appendLine(QStringLiteral("vpravo"));
+        window.repaint();
+        QCoreApplication::processEvents();
     }
+    BareWindow window;
+};
+
+// Seconds per bare step; entries (a line or square in blue, a log line
+// added) and backtracks (in white, the last log line deleted) take turns,
+// as they do on the cut-off maze, so the log keeps its length.
+template <typename Step>
+double bareSteps(Bare& bare, Step step)
+{
+    const auto start = WindowRig::Clock::now();
+    for (int i = 0; i < BareSteps; ++i) {
+        const bool entry = i % 2 == 0;
+        if (entry)
+            bare.window.appendLine(QStringLiteral("vpravo"));
+        else
+            bare.window.deleteLastLine();
+        step(entry);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return seconds(WindowRig::Clock::now() - start) / BareSteps;
+}
+
+// The literal path step: a 5-px line, a log line, a repaint of the whole window, a dispatch.
+double barePathSteps(Bare& bare)
+{
+    return bareSteps(bare, [&](bool entry) {
+        bare.window.line(centre(1), centre(1), centre(2), centre(1), entry);
+        bare.window.repaint();
+    });
+}
+
+// The literal numbered step: a 17 x 17 square, a log line, a repaint of that square of the image, a dispatch.
+double bareImageSteps(Bare& bare)
+{
+    return bareSteps(bare, [&](bool entry) {
+        bare.window.square(1, 1, entry);
+        bare.window.repaintImage(QRect(30 + 5, 30 + 5, 17, 17));
+    });
 }
 
 // Per entry of a whole search on the cut-off maze, started by the given button.
-void searchPerEntry(benchmark::State& state, QPushButton* TForm1::*button)
+void searchPerEntry(benchmark::State& state, QPushButton* TForm1::*button, bool numbered)
 {
     WindowRig rig;
     rig.cutOffMaze();
+    Bare bare;
     for (auto _ : state) {
-        state.SetIterationTime(rig.secondsPerEntry(rig.form.get()->*button, StopAt));
+        const RoundsResult r = inRounds([&] { return rig.secondsPerEntry(rig.form.get()->*button, StopAt); },
+                                        [&] { return numbered ? bareImageSteps(bare) : barePathSteps(bare); });
+        report(state, r);
         state.counters["steps_per_entry"] = rig.stepsPerEntry;
     }
-}
-
-void pathBareStep(benchmark::State& state)
-{
-    int i = 0;
-    bareSteps(state, [&i](WindowRig& rig) {
-        Canvas& canvas = rig.form->Image1->canvas();
-        canvas.setPenWidth(5);
-        canvas.setPenColor(Qt::blue);
-        canvas.moveTo(stredX(1 + i % 2), stredY(1));
-        canvas.lineTo(stredX(2 - i % 2), stredY(1));
-        ++i;
-        rig.form->Memo1->appendLine(QStringLiteral("vpravo"));
-        rig.form->repaint();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    });
-}
-
-void numberedBareStep(benchmark::State& state)
-{
-    int i = 0;
-    bareSteps(state, [&i](WindowRig& rig) {
-        Canvas& canvas = rig.form->Image1->canvas();
-        canvas.setBrushColor(i++ % 2 ? Qt::blue : Qt::white);
-        canvas.fillRect(lavy(1) + 5, horny(1) + 5, lavy(1) + 22, horny(1) + 22);
-        rig.form->Memo1->appendLine(QStringLiteral("vpravo"));
-        rig.form->Image1->repaintNow();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    });
 }
 
 // The whole exhaustive path search on the cut-off maze.
@@ -105,96 +105,61 @@ void pathExhaustive(benchmark::State& state)
 }
 
 // From the stop click in the delay after entry `cells` of the open 20 x 20
-// snake to the outcome message.
+// snake to the outcome message, beside as many literal backtracks: a white
+// line, the last log line deleted, a repaint of the whole window.
 void stopLatency(benchmark::State& state)
 {
     const long cells = state.range(0);
     WindowRig rig;
     // The snake ends at (1, 20): the monster there lies beyond the stopped path.
     rig.openMaze(20, 1, 20);
+    Bare bare;
     WindowRig::Clock::time_point clicked;
     WindowRig::Clock::time_point shown;
     rig.prompter.onMessage = [&](const QString&) { shown = WindowRig::Clock::now(); };
-    for (auto _ : state) {
+    bool stopped = true;
+    const auto program = [&] {
         rig.run(rig.form->btnHladaj1, [&](long tick) {
             if (tick == cells) {
                 clicked = WindowRig::Clock::now();
                 rig.form->btnStoj->click();
             }
         });
-        state.SetIterationTime(seconds(shown - clicked));
-        if (rig.prompter.messages != QStringList{QStringLiteral("Zastavené používateľom")})
-            state.SkipWithError("the run was not stopped");
+        stopped = stopped && rig.prompter.messages == QStringList{QStringLiteral("Zastavené používateľom")};
         rig.prompter.messages.clear();
-    }
-}
-
-// What the design asks of that unwinding: one white line, one deleted log
-// line and one whole-window repaint per cell of the path.
-void stopBare(benchmark::State& state)
-{
-    const long cells = state.range(0);
-    WindowRig rig;
-    rig.openMaze(20, 1, 20);
-    rig.draw();
-    Canvas& canvas = rig.form->Image1->canvas();
-    canvas.setPenWidth(5);
-    for (auto _ : state) {
-        state.PauseTiming();
-        rig.form->Memo1->clearLines();
+        return seconds(shown - clicked);
+    };
+    const auto baseline = [&] {
+        bare.window.clearLog();
         for (long i = 1; i < cells; ++i)
-            rig.form->Memo1->appendLine(QStringLiteral("vpravo"));
-        rig.form->repaint();
-        canvas.setPenColor(Qt::white);
+            bare.window.appendLine(QStringLiteral("vpravo"));
+        bare.window.repaint();
         const auto start = WindowRig::Clock::now();
         for (long i = 0; i < cells; ++i) {
-            canvas.moveTo(stredX(1 + i % 2), stredY(1));
-            canvas.lineTo(stredX(2 - i % 2), stredY(1));
-            rig.form->Memo1->deleteLine(rig.form->Memo1->count() - 1);
-            rig.form->repaint();
+            bare.window.line(centre(1), centre(1), centre(2), centre(1), false);
+            bare.window.deleteLastLine();
+            bare.window.repaint();
         }
-        state.SetIterationTime(seconds(WindowRig::Clock::now() - start));
-        state.ResumeTiming();
-    }
+        return seconds(WindowRig::Clock::now() - start);
+    };
+    for (auto _ : state)
+        report(state, inRounds(program, baseline));
+    if (!stopped)
+        state.SkipWithError("the run was not stopped");
 }
 
 void registerAll()
 {
     using benchmark::kMicrosecond;
     using benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("path/cutoff5x5", searchPerEntry, &TForm1::btnHladaj1)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("path_bare/step", pathBareStep)
-        ->UseManualTime()
-        ->Iterations(BareSteps)
-        ->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("numbered/cutoff5x5", searchPerEntry, &TForm1::btnHladaj2)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("numbered_bare/step", numberedBareStep)
-        ->UseManualTime()
-        ->Iterations(BareSteps)
-        ->Unit(kMicrosecond);
-    for (long cells : {100L, 399L}) {
-        benchmark::RegisterBenchmark("stop/path", stopLatency)
-            ->Arg(cells)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(kMillisecond);
-        benchmark::RegisterBenchmark("stop_bare/path", stopBare)
-            ->Arg(cells)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Unit(kMillisecond);
-    }
-    benchmark::RegisterBenchmark("path/exhaustive5x5", pathExhaustive)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(1)
-        ->Unit(kMillisecond);
+    const auto once = [](benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
+        b->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(unit);
+    };
+    once(benchmark::RegisterBenchmark("path/cutoff5x5", searchPerEntry, &TForm1::btnHladaj1, false), kMicrosecond);
+    once(benchmark::RegisterBenchmark("numbered/cutoff5x5", searchPerEntry, &TForm1::btnHladaj2, true), kMicrosecond);
+    for (long cells : {100L, 399L})
+        once(benchmark::RegisterBenchmark("stop/path", stopLatency)->Arg(cells), kMillisecond);
+    once(benchmark::RegisterBenchmark("path/exhaustive5x5", pathExhaustive), kMillisecond);
 }
 
 }  // namespace

@@ -4,13 +4,21 @@
 
 #include "toolkit/MemoLog.h"
 
+#include "toolkit/ThumbScrollBar.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
-MemoLog::MemoLog(QWidget* parent) : QPlainTextEdit(parent)
+#include <cmath>
+
+MemoLog::MemoLog(QWidget* parent) : QPlainTextEdit(parent), bar_(new ThumbScrollBar(Qt::Vertical))
 {
+    setVerticalScrollBar(bar_);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -27,18 +35,62 @@ int MemoLog::count() const
     return doc->lastBlock().length() <= 1 ? blocks - 1 : blocks;
 }
 
+bool MemoLog::followsNewest() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    return viewport()->isVisible() && viewport()->updatesEnabled() && !hasFocus() && !textCursor().hasSelection() &&
+           bar->value() == bar->maximum();
+}
+
+template <typename Edit>
+void MemoLog::editQuietly(Edit edit)
+{
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    {
+        // The layout would repaint the changed lines, or after a delete the whole view.
+        const QSignalBlocker quiet(layout);
+        edit();
+    }
+    emit layout->documentSizeChanged(layout->documentSize());
+}
+
+qreal MemoLog::blockTop(const QTextBlock& block) const
+{
+    return blockBoundingGeometry(block).translated(contentOffset()).top();
+}
+
+void MemoLog::repaintBelow(qreal y)
+{
+    // A pixel more above: text at a fractional position touches the row it starts in.
+    const int top = std::max(0, static_cast<int>(std::floor(y)) - 1);
+    viewport()->update(0, top, viewport()->width(), viewport()->height() - top);
+}
+
 void MemoLog::appendLine(const QString& line)
 {
-    QTextCursor c(document());
-    c.movePosition(QTextCursor::End);
-    c.beginEditBlock();
+    QTextDocument* doc = document();
     // An empty last block is the line after a final line break: fill it.
-    if (document()->lastBlock().length() <= 1)
-        c.insertText(line);
+    const bool fill = doc->lastBlock().length() <= 1;
+    const bool quiet = !fill && followsNewest();
+    // The range grows before the view follows: the thumb leaves the end only on the way.
+    const ThumbScrollBar::Together together(*bar_);
+    const auto insert = [&] {
+        QTextCursor c(doc);
+        c.movePosition(QTextCursor::End);
+        c.beginEditBlock();
+        c.insertText(fill ? line : QLatin1Char('\n') + line);
+        c.endEditBlock();
+        // The shaping done to lay the line out is kept for painting it.
+        doc->lastBlock().layout()->setCacheEnabled(true);
+    };
+    if (quiet)
+        editQuietly(insert);
     else
-        c.insertText(QLatin1Char('\n') + line);
-    c.endEditBlock();
+        insert();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    // The lines above moved up by a scroll of their pixels; the new one is all that is new.
+    if (quiet)
+        repaintBelow(blockTop(doc->lastBlock()));
 }
 
 void MemoLog::deleteLine(int index)
@@ -48,7 +100,11 @@ void MemoLog::deleteLine(int index)
     QTextDocument* doc = document();
     const QTextBlock block = doc->findBlockByNumber(index);
     QTextCursor c(doc);
-    c.beginEditBlock();
+    const auto remove = [&] {
+        c.beginEditBlock();
+        c.removeSelectedText();
+        c.endEditBlock();
+    };
     if (block.next().isValid()) {
         // The line and the line break after it.
         c.setPosition(block.position());
@@ -57,11 +113,19 @@ void MemoLog::deleteLine(int index)
         // The last line and the line break before it.
         c.setPosition(block.position() - 1);
         c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        if (followsNewest()) {
+            const ThumbScrollBar::Together together(*bar_);
+            editQuietly(remove);
+            // The lines above moved down by a scroll of their pixels, or stayed;
+            // below the new last line, only the space the deleted one leaves.
+            const QTextBlock last = doc->lastBlock();
+            repaintBelow(blockTop(last) + last.layout()->boundingRect().bottom());
+            return;
+        }
     } else {
         c.select(QTextCursor::Document);
     }
-    c.removeSelectedText();
-    c.endEditBlock();
+    remove();
 }
 
 void MemoLog::clearLines()

@@ -8,10 +8,16 @@
 
 #include <string_view>
 
+class ThumbScrollBar;
+
 // The memo used as the direction log: a multi-line editable text with a
 // vertical scroll bar and word wrap, seen as a list of lines. A final line
 // break does not start a line of its own, so an empty memo has no lines.
 // Tab moves the focus instead of inserting a tab. Each change is one edit.
+// While the view shows the newest line, appending a line or deleting the last
+// one repaints only what changes on the screen: the lines move by a scroll of
+// their pixels, and only the new or uncovered line, the space below it and the
+// scroll bar's thumb are painted.
 class MemoLog : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -23,4 +29,18 @@ public:
     void deleteLine(int index);
     void clearLines();
     QStringList lines() const;
+
+private:
+    // Whether what the view shows can change only by an edit at the end of
+    // the text: it shows the newest line, with no cursor or selection drawn.
+    bool followsNewest() const;
+    // Runs an edit with the layout's repaints held back, then lets the view
+    // take in the new size of the text (its scroll range and position).
+    template <typename Edit>
+    void editQuietly(Edit edit);
+    // Repaints the view from viewport row y down to its bottom.
+    void repaintBelow(qreal y);
+    qreal blockTop(const QTextBlock& block) const;
+
+    ThumbScrollBar* bar_;
 };
