@@ -77,6 +77,7 @@ TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { hon
     prompter_ = env_.prompter ? env_.prompter : &qtPrompter_;
     qtPrompter_.setCloseRequest(&closeRequest_);
     random_ = env_.random ? env_.random : &ownRandom_;
+    windowFlush_ = new WindowFlush(*this);
 
     buildControls();
     wire();
@@ -317,7 +318,7 @@ RenderTarget TForm1::cielKreslenia()
             grid(),
             *Memo1,
             [this] { krokPauza(); },
-            [this] { flushWindow(*this); },
+            [this] { windowFlush_->flush(); },
             [this] { Image1->repaintNow(); },
             [this](const QString& text) { prompter_->message(text); }};
 }

@@ -23,6 +23,7 @@ class QSlider;
 class ImageControl;
 class MemoLog;
 class NumberBox;
+class WindowFlush;
 struct RenderTarget;
 struct SearchTexts;
 
@@ -120,6 +121,7 @@ private:
     MtRandom ownRandom_;
     RandomSource* random_ = nullptr;
     CloseRequest closeRequest_;
+    WindowFlush* windowFlush_ = nullptr;  // a child of this window
 };
 
 // The window of this program run; set as soon as the window is allocated.
