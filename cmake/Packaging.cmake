@@ -2,51 +2,44 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Desktop integration and the Debian package.
-# `cmake --install` puts the menu entry, the icon and the AppStream data beside the program;
-# `cpack` (run by scripts/package) turns the same install tree into bludisko_<version>_<arch>.deb.
+# Desktop integration, the man page and the Debian package's data.
+# `cmake --install` puts the menu entry, the icon, the AppStream data, the man page, the copyright and the
+# changelog beside the program; scripts/package turns that install tree into bludisko_<version>_<arch>.deb
+# (packaging/README.md says why with dpkg-deb rather than CPack).
+# The version and the release date come from the project (top-level CMakeLists.txt) and nowhere else.
 
 include(GNUInstallDirs)
 
-set(BLUDISKO_PACKAGING_DIR "${CMAKE_CURRENT_LIST_DIR}/../packaging")
-
-install(FILES "${BLUDISKO_PACKAGING_DIR}/bludisko.desktop"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${BLUDISKO_PACKAGING_DIR}/bludisko.svg"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
-install(FILES "${BLUDISKO_PACKAGING_DIR}/bludisko.metainfo.xml"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-
+set(BLUDISKO_APP_ID "io.github.bludisko.bludisko")
 set(BLUDISKO_MAINTAINER "Bludisko maintainers <maintainers@users.noreply.c-seed-332721cc.example>"
-    CACHE STRING "Maintainer written into the Debian package")
+    CACHE STRING "Maintainer written into the Debian package and its changelog")
 
-set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "bludisko")
-set(CPACK_PACKAGE_VENDOR "Bludisko")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_CONTACT "${BLUDISKO_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "watch a depth-first search find its way through a maze")
-# One paragraph per line; CPack indents them for the control file.
-set(CPACK_PACKAGE_DESCRIPTION
-    "Bludisko (Slovak for maze) is a small teaching program for watching a
-depth-first search. It builds a square maze of 5 x 5 to 20 x 20 cells with
-random walls and a monster in one cell, draws it, and then searches for the
-monster from a start cell with a recursive backtracking walk, step by step at
-a speed the user sets, drawn as a blue path or as numbered squares, while a
-log lists the moves. All its texts are Slovak.")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
+set(packaging "${PROJECT_SOURCE_DIR}/packaging")
+set(generated "${PROJECT_BINARY_DIR}/packaging")
 
-set(CPACK_DEBIAN_PACKAGE_NAME "bludisko")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BLUDISKO_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION "education")
-set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# dpkg-shlibdeps finds the Qt and C++ runtime libraries the program links. The rest is what it
-# loads at run time: the X11 platform plugin (libqt6gui6 only recommends it), the font the window
-# falls back to, and Qt's own Slovak texts (without them Qt's buttons read in English).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The changelog's trailer line wants the release date in RFC 2822 form.
+execute_process(COMMAND date -u -R -d "${BLUDISKO_RELEASE_DATE}"
+                OUTPUT_VARIABLE BLUDISKO_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
 
-include(CPack)
+configure_file("${packaging}/${BLUDISKO_APP_ID}.metainfo.xml.in" "${generated}/${BLUDISKO_APP_ID}.metainfo.xml"
+               @ONLY)
+configure_file("${packaging}/bludisko.1.in" "${generated}/bludisko.1" @ONLY)
+configure_file("${packaging}/changelog.in" "${generated}/changelog" @ONLY)
+configure_file("${packaging}/control.in" "${generated}/control" @ONLY)
+
+# Debian wants both compressed with no name and no time stamp in the gzip header (gzip -n).
+add_custom_command(OUTPUT "${generated}/bludisko.1.gz" "${generated}/changelog.gz"
+                   COMMAND gzip -9nkf bludisko.1 changelog
+                   DEPENDS "${generated}/bludisko.1" "${generated}/changelog"
+                   WORKING_DIRECTORY "${generated}"
+                   COMMENT "Compressing the man page and the changelog"
+                   VERBATIM)
+add_custom_target(packaging_docs ALL DEPENDS "${generated}/bludisko.1.gz" "${generated}/changelog.gz")
+
+install(FILES "${packaging}/${BLUDISKO_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${packaging}/${BLUDISKO_APP_ID}.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${generated}/${BLUDISKO_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${generated}/bludisko.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+install(FILES "${packaging}/copyright" "${generated}/changelog.gz"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/bludisko")

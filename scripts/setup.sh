@@ -5,12 +5,21 @@
 # Shared by the scripts: installs the Debian packages a build needs, once.
 # Sourced, not run.
 
-BLUDISKO_PACKAGES=(
-  g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
+# What building and running the program needs (scripts/run): the compiler and build tools, Qt, and what the
+# program loads at run time: the font its window falls back to and Qt's own Slovak texts.
+BLUDISKO_BUILD_PACKAGES=(
+  g++ cmake ninja-build
   qt6-base-dev
   qt6-translations-l10n fonts-liberation2
+)
+# What the tests and benchmarks add (scripts/test, scripts/bench): clang with its sanitizer and fuzzer
+# runtime, GoogleTest, Google Benchmark.
+BLUDISKO_TEST_PACKAGES=(
+  clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# Both lists: what scripts/test and scripts/bench install.
+BLUDISKO_PACKAGES=("${BLUDISKO_BUILD_PACKAGES[@]}" "${BLUDISKO_TEST_PACKAGES[@]}")
 
 # Installs whichever of the given packages are missing; silent when none is.
 ensure_packages() {

@@ -16,7 +16,12 @@ int main(int argc, char* argv[])
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
-    QApplication app(argc, argv);
+    // Qt would read its own options (-style, -reverse, -platform, ...) from the arguments. The program
+    // takes none, so Qt gets the program's name alone and the arguments are ignored.
+    char fallbackName[] = "bludisko";
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
+    QApplication app(qtArgc, qtArgv);
     QApplication::setFont(designFont());
     installQtSlovak(app);
 
