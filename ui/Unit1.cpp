@@ -68,6 +68,53 @@ NumberBox* numberBox(QWidget* parent, int min, int max, int value, bool editorEn
     return box;
 }
 
+// Image1's description for a screen reader: what the last drawing shows, with
+// the monster where the grid holds it (the boxes may have changed since).
+QString popisKresby(const TBludisko& grid, int n)
+{
+    QStringList netvory;
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x)
+            if (grid(x, y).cislo == Netvor)
+                netvory << QStringLiteral("riadok %1, stĺpec %2").arg(y).arg(x);
+    const QString rozmer = QStringLiteral("Bludisko %1 × %1").arg(n);
+    if (netvory.isEmpty())
+        return rozmer + QStringLiteral(", bez netvora");
+    return rozmer + (netvory.size() == 1 ? QStringLiteral(", netvor: ") : QStringLiteral(", netvory: ")) +
+           netvory.join(QStringLiteral("; "));
+}
+
+QString zoZaciatku(int x, int y)
+{
+    return QStringLiteral("zo začiatku v riadku %1, stĺpci %2").arg(y).arg(x);
+}
+
+// Adds a running search to the drawing's description; gives the drawing's own.
+QString popisBehu(ImageControl& image, int x, int y)
+{
+    const QString kresba = image.accessibleDescription();
+    image.setAccessibleDescription(kresba + QStringLiteral(". Prehľadáva sa ") + zoZaciatku(x, y) + QLatin1Char('.'));
+    return kresba;
+}
+
+// The outcome as the search reports it; a found path has as many steps as the log has lines.
+void popisVysledku(ImageControl& image, const QString& kresba, int x, int y, bool najdeny, bool zastaveny, int kroky)
+{
+    QString vysledok;
+    if (zastaveny) {
+        vysledok = QStringLiteral("Prehľadávanie ") + zoZaciatku(x, y) + QStringLiteral(" zastavené používateľom");
+    } else if (!najdeny) {
+        vysledok = QStringLiteral("Netvor sa nedá nájsť ") + zoZaciatku(x, y);
+    } else {
+        const QString slovo = kroky == 1                 ? QStringLiteral("krok")
+                              : kroky >= 2 && kroky <= 4 ? QStringLiteral("kroky")
+                                                         : QStringLiteral("krokov");
+        vysledok =
+            QStringLiteral("Netvor nájdený ") + zoZaciatku(x, y) + QStringLiteral(", cesta má %1 ").arg(kroky) + slovo;
+    }
+    image.setAccessibleDescription(kresba + QStringLiteral(". ") + vysledok + QLatin1Char('.'));
+}
+
 }  // namespace
 
 TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { honourClose(); })
@@ -174,6 +221,18 @@ void TForm1::buildControls()
     };
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(name);
+    // A label next to one control names it; a number box's editor is the box
+    // for a screen reader. The label over two boxes names both, beside their own names.
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {Label3, SEd_dimension->editor()}, {Label2, Edit1},     {Label7, SEd_y->editor()},
+        {Label8, SEd_x->editor()},         {Label6, TrackBar1}, {Label5, Memo1},
+    };
+    for (const auto& [l, control] : buddies)
+        l->setBuddy(control);
+    for (NumberBox* box : {SEd_netvor_y, SEd_netvor_x})
+        box->addLabel(Label1);
+    for (NumberBox* box : {SEd_y, SEd_x})
+        box->addLabel(Label4);
 }
 
 void TForm1::wire()
@@ -242,6 +301,7 @@ void TForm1::btnKresliClick(QObject*)
     // The clear spans the window's outer size, not the image's.
     const QSize outer = frameGeometry().size();
     vykresliBludisko(Image1->canvas(), grid(), rozmer, outer.width(), outer.height());
+    Image1->setAccessibleDescription(popisKresby(grid(), rozmer));
 }
 
 void TForm1::VykresliBunku(int x, int y, TBunka cell)
@@ -277,7 +337,9 @@ void TForm1::btnHladaj1Click(QObject*)
     canvas.setBrushColor(Qt::white);
     canvas.moveTo(geometria::stredX(sx), geometria::stredY(sy));
     canvas.setPenWidth(5);
+    const QString kresba = popisBehu(*Image1, sx, sy);
     Hladaj1(sx, sy, 1, Zaciatok);
+    popisVysledku(*Image1, kresba, sx, sy, *env_.najdeny, *env_.zastaveny, Memo1->count());
 
     if (*env_.zastaveny)
         prompter_->message(QStringLiteral("Zastavené používateľom"));
@@ -303,7 +365,11 @@ void TForm1::btnHladaj2Click(QObject*)
     *env_.zastaveny = false;
     *env_.najdeny = false;
     Memo1->clearLines();
+    const int sx = SEd_x->value();
+    const int sy = SEd_y->value();
+    const QString kresba = popisBehu(*Image1, sx, sy);
     Hladaj2(SEd_x->value(), SEd_y->value(), 1, Zaciatok);
+    popisVysledku(*Image1, kresba, sx, sy, *env_.najdeny, *env_.zastaveny, Memo1->count());
     btnVytvor->setEnabled(true);
     btnStoj->hide();
     if (*env_.zastaveny)
