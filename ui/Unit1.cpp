@@ -92,7 +92,7 @@ QString zoZaciatku(int x, int y)
 // Adds a running search to the drawing's description; gives the drawing's own.
 QString popisBehu(ImageControl& image, int x, int y)
 {
-    const QString kresba = image.accessibleDescription();
+    QString kresba = image.accessibleDescription();
     image.setAccessibleDescription(kresba + QStringLiteral(". Prehľadáva sa ") + zoZaciatku(x, y) + QLatin1Char('.'));
     return kresba;
 }
