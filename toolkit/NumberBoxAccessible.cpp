@@ -75,9 +75,9 @@ QString NumberBoxAccessible::text(QAccessible::Text t) const
 
 QAccessible::State NumberBoxAccessible::state() const
 {
+    // An arrow-only box is not read-only: its value changes, only its text cannot be typed.
     QAccessible::State s = QAccessibleWidget::state();
     s.editable = box()->editorEnabled();
-    s.readOnly = !box()->editorEnabled();
     return s;
 }
 

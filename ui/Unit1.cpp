@@ -89,16 +89,21 @@ QString zoZaciatku(int x, int y)
     return QStringLiteral("zo začiatku v riadku %1, stĺpci %2").arg(y).arg(x);
 }
 
-// Adds a running search to the drawing's description; gives the drawing's own.
-QString popisBehu(ImageControl& image, int x, int y)
+// The description of the drawing the image shows now, without what a search
+// added to it: a search nested in another one may have drawn anew.
+QString kresba(const ImageControl& image)
 {
-    QString kresba = image.accessibleDescription();
-    image.setAccessibleDescription(kresba + QStringLiteral(". Prehľadáva sa ") + zoZaciatku(x, y) + QLatin1Char('.'));
-    return kresba;
+    return image.accessibleDescription().section(QStringLiteral(". "), 0, 0);
+}
+
+void popisBehu(ImageControl& image, int x, int y)
+{
+    image.setAccessibleDescription(kresba(image) + QStringLiteral(". Prehľadáva sa ") + zoZaciatku(x, y) +
+                                   QLatin1Char('.'));
 }
 
 // The outcome as the search reports it; a found path has as many steps as the log has lines.
-void popisVysledku(ImageControl& image, const QString& kresba, int x, int y, bool najdeny, bool zastaveny, int kroky)
+void popisVysledku(ImageControl& image, int x, int y, bool najdeny, bool zastaveny, int kroky)
 {
     QString vysledok;
     if (zastaveny) {
@@ -112,7 +117,7 @@ void popisVysledku(ImageControl& image, const QString& kresba, int x, int y, boo
         vysledok =
             QStringLiteral("Netvor nájdený ") + zoZaciatku(x, y) + QStringLiteral(", cesta má %1 ").arg(kroky) + slovo;
     }
-    image.setAccessibleDescription(kresba + QStringLiteral(". ") + vysledok + QLatin1Char('.'));
+    image.setAccessibleDescription(kresba(image) + QStringLiteral(". ") + vysledok + QLatin1Char('.'));
 }
 
 }  // namespace
@@ -337,9 +342,9 @@ void TForm1::btnHladaj1Click(QObject*)
     canvas.setBrushColor(Qt::white);
     canvas.moveTo(geometria::stredX(sx), geometria::stredY(sy));
     canvas.setPenWidth(5);
-    const QString kresba = popisBehu(*Image1, sx, sy);
+    popisBehu(*Image1, sx, sy);
     Hladaj1(sx, sy, 1, Zaciatok);
-    popisVysledku(*Image1, kresba, sx, sy, *env_.najdeny, *env_.zastaveny, Memo1->count());
+    popisVysledku(*Image1, sx, sy, *env_.najdeny, *env_.zastaveny, Memo1->count());
 
     if (*env_.zastaveny)
         prompter_->message(QStringLiteral("Zastavené používateľom"));
@@ -367,9 +372,9 @@ void TForm1::btnHladaj2Click(QObject*)
     Memo1->clearLines();
     const int sx = SEd_x->value();
     const int sy = SEd_y->value();
-    const QString kresba = popisBehu(*Image1, sx, sy);
+    popisBehu(*Image1, sx, sy);
     Hladaj2(SEd_x->value(), SEd_y->value(), 1, Zaciatok);
-    popisVysledku(*Image1, kresba, sx, sy, *env_.najdeny, *env_.zastaveny, Memo1->count());
+    popisVysledku(*Image1, sx, sy, *env_.najdeny, *env_.zastaveny, Memo1->count());
     btnVytvor->setEnabled(true);
     btnStoj->hide();
     if (*env_.zastaveny)

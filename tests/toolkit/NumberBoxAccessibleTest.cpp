@@ -209,7 +209,7 @@ TEST_F(NumberBoxAccessibleTest, OnlyATypingBoxIsEditable)
         NumberBox* b = box(1, 10, QStringLiteral("5"), editorEnabled);
         const QAccessible::State s = spin(b)->state();
         EXPECT_EQ(s.editable, editorEnabled);
-        EXPECT_EQ(s.readOnly, !editorEnabled);
+        EXPECT_FALSE(s.readOnly) << "its value still changes";
         EXPECT_TRUE(s.focusable);
         EXPECT_EQ(spin(b)->editableTextInterface() != nullptr, editorEnabled);
     }

@@ -295,4 +295,23 @@ TEST_F(ImageDescription, ASearchAddsItsRunAndThenItsOutcome)
     }
 }
 
+TEST_F(ImageDescription, ASearchNestedInAnotherDescribesTheLastDrawing)
+{
+    openMaze(5, {5, 5}, {1, 1});
+    EachDispatch each([&](int k) {
+        if (k != 1)
+            return;
+        // A larger maze drawn by a second search inside the first one.
+        form->SEd_dimension->setValue(6);
+        click(form->btnHladaj2);
+    });
+    each.start();
+    click(form->btnHladaj2);
+    const QString found = QStringLiteral("Netvor nájdený zo začiatku v riadku 1, stĺpci 1");
+    const QString described = form->Image1->accessibleDescription();
+    EXPECT_TRUE(described.startsWith(QStringLiteral("Bludisko 6 × 6, netvor: riadok 5, stĺpec 5. ") + found))
+        << described.toStdString();
+    EXPECT_EQ(described.count(found), 1) << described.toStdString();
+}
+
 }  // namespace
