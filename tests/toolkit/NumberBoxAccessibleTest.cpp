@@ -42,6 +42,12 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        openWindow();
+    }
+
+    void openWindow()
+    {
+        window = std::make_unique<QWidget>();
         window->resize(200, 100);
         other = new QLineEdit(window.get());
         other->setGeometry(100, 10, 50, 22);
@@ -64,7 +70,7 @@ protected:
         return b;
     }
 
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    std::unique_ptr<QWidget> window;
     QLineEdit* other = nullptr;
     RecordingPrompter prompter;
     int changes = 0;
@@ -405,6 +411,37 @@ TEST_F(NumberBoxAccessibleTest, TheFocusEventComesFromTheSpinButton)
         EXPECT_TRUE(focused->state().focused);
         EXPECT_EQ(iface(window.get())->focusChild(), spin(b));
     }
+}
+
+// A child that asks for its parent's interface as it goes, as Qt's bridge may
+// while a window deletes its children.
+class AsksForItsParent : public QWidget {
+public:
+    AsksForItsParent(QWidget* parent, QAccessibleInterface** answer) : QWidget(parent), answer_(answer) {}
+    ~AsksForItsParent() override { *answer_ = QAccessible::queryAccessibleInterface(parentWidget()); }
+
+private:
+    QAccessibleInterface** answer_;
+};
+
+TEST_F(NumberBoxAccessibleTest, AWindowThatIsGoingGetsNoInterfaceThatWouldOutliveIt)
+{
+    ASSERT_TRUE(AccessibleEvents::available());
+    AccessibleEvents recorder;
+    QAccessibleInterface* answer = iface(other);
+    new AsksForItsParent(window.get(), &answer);
+    NumberBox* b = box(1, 10, QStringLiteral("5"));  // deleted after the child that asks
+    b->editor()->setFocus();
+    ASSERT_TRUE(spin(b)->state().focused);
+    window.reset();
+    EXPECT_EQ(answer, nullptr) << "an interface was made for a window whose children were being deleted";
+
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    NumberBox* next = box(1, 10, QStringLiteral("1"));
+    QAccessibleInterface* parent = iface(window.get());
+    ASSERT_TRUE(parent->isValid());
+    EXPECT_EQ(parent->object(), window.get());
+    EXPECT_EQ(parent->indexOfChild(spin(next)), 1) << "after the plain edit";
 }
 
 }  // namespace
