@@ -13,6 +13,7 @@
 #include "toolkit/MemoLog.h"
 #include "toolkit/NumberBox.h"
 #include "ui/NumberedRendering.h"
+#include "ui/PopisBludiska.h"
 #include "ui/TrailRendering.h"
 #include "view/Geometry.h"
 #include "view/MazeDrawing.h"
@@ -66,58 +67,6 @@ NumberBox* numberBox(QWidget* parent, int min, int max, int value, bool editorEn
     auto* box = new NumberBox(min, max, value, editorEnabled, parent);
     box->setGeometry(left, top, width, 22);
     return box;
-}
-
-// Image1's description for a screen reader: what the last drawing shows, with
-// the monster where the grid holds it (the boxes may have changed since).
-QString popisKresby(const TBludisko& grid, int n)
-{
-    QStringList netvory;
-    for (int y = 1; y <= n; ++y)
-        for (int x = 1; x <= n; ++x)
-            if (grid(x, y).cislo == Netvor)
-                netvory << QStringLiteral("riadok %1, stĺpec %2").arg(y).arg(x);
-    const QString rozmer = QStringLiteral("Bludisko %1 × %1").arg(n);
-    if (netvory.isEmpty())
-        return rozmer + QStringLiteral(", bez netvora");
-    return rozmer + (netvory.size() == 1 ? QStringLiteral(", netvor: ") : QStringLiteral(", netvory: ")) +
-           netvory.join(QStringLiteral("; "));
-}
-
-QString zoZaciatku(int x, int y)
-{
-    return QStringLiteral("zo začiatku v riadku %1, stĺpci %2").arg(y).arg(x);
-}
-
-// The description of the drawing the image shows now, without what a search
-// added to it: a search nested in another one may have drawn anew.
-QString kresba(const ImageControl& image)
-{
-    return image.accessibleDescription().section(QStringLiteral(". "), 0, 0);
-}
-
-void popisBehu(ImageControl& image, int x, int y)
-{
-    image.setAccessibleDescription(kresba(image) + QStringLiteral(". Prehľadáva sa ") + zoZaciatku(x, y) +
-                                   QLatin1Char('.'));
-}
-
-// The outcome as the search reports it; a found path has as many steps as the log has lines.
-void popisVysledku(ImageControl& image, int x, int y, bool najdeny, bool zastaveny, int kroky)
-{
-    QString vysledok;
-    if (zastaveny) {
-        vysledok = QStringLiteral("Prehľadávanie ") + zoZaciatku(x, y) + QStringLiteral(" zastavené používateľom");
-    } else if (!najdeny) {
-        vysledok = QStringLiteral("Netvor sa nedá nájsť ") + zoZaciatku(x, y);
-    } else {
-        const QString slovo = kroky == 1                 ? QStringLiteral("krok")
-                              : kroky >= 2 && kroky <= 4 ? QStringLiteral("kroky")
-                                                         : QStringLiteral("krokov");
-        vysledok =
-            QStringLiteral("Netvor nájdený ") + zoZaciatku(x, y) + QStringLiteral(", cesta má %1 ").arg(kroky) + slovo;
-    }
-    image.setAccessibleDescription(kresba(image) + QStringLiteral(". ") + vysledok + QLatin1Char('.'));
 }
 
 }  // namespace
