@@ -21,6 +21,14 @@ BLUDISKO_TEST_PACKAGES=(
 # Both lists: what scripts/test and scripts/bench install.
 BLUDISKO_PACKAGES=("${BLUDISKO_BUILD_PACKAGES[@]}" "${BLUDISKO_TEST_PACKAGES[@]}")
 
+# The accessibility tests: Qt's private headers switch accessibility on in
+# process; the end-to-end test runs its own X server, D-Bus session and
+# accessibility bus, and reads the program with pyatspi.
+BLUDISKO_A11Y_PACKAGES=(
+  qt6-base-private-dev
+  xvfb dbus at-spi2-core python3-pyatspi
+)
+
 # Installs whichever of the given packages are missing; silent when none is.
 ensure_packages() {
   local missing=()

@@ -4,10 +4,15 @@
 
 #include "toolkit/ImageControl.h"
 
+#include "toolkit/AccessibleFactory.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent)
+{
+    ensureAccessibleFactory();
+}
 
 ImageControl::~ImageControl() = default;
 

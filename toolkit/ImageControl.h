@@ -15,6 +15,8 @@
 // nothing of its own before the surface exists. The surface is created white,
 // with the control's size, the first time canvas() is called, and never resized.
 // Drawing on the surface only marks the changed pixels for a later paint.
+// On the accessibility bus an image, with the control's accessible name and
+// description: its owner keeps the description in step with what is drawn.
 class ImageControl : public QWidget {
     Q_OBJECT
 public:

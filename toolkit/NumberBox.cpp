@@ -4,9 +4,11 @@
 
 #include "toolkit/NumberBox.h"
 
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/IntText.h"
 #include "toolkit/Prompter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -49,6 +51,7 @@ NumberBox::NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t 
                      QWidget* parent)
     : QWidget(parent), min_(minValue), max_(maxValue), editorEnabled_(editorEnabled)
 {
+    ensureAccessibleFactory();
     // The text is in place before changed() is connected: building the box reports no change.
     edit_ = new QLineEdit(QString::number(value), this);
     edit_->setReadOnly(!editorEnabled);
@@ -73,9 +76,15 @@ NumberBox::NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t 
     }
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
-    connect(up_, &QToolButton::clicked, this, &NumberBox::stepUp);
-    connect(down_, &QToolButton::clicked, this, &NumberBox::stepDown);
+    up_->setAccessibleName(QStringLiteral("Zvýšiť"));
+    down_->setAccessibleName(QStringLiteral("Znížiť"));
+    // Received by the editor, which is the box on the accessibility bus: the
+    // bus then names the spin button as what the arrows control.
+    connect(up_, &QToolButton::clicked, edit_, [this] { stepUp(); });
+    connect(down_, &QToolButton::clicked, edit_, [this] { stepDown(); });
     connect(edit_, &QLineEdit::textChanged, this, &NumberBox::changed);
+    connect(edit_, &QLineEdit::textChanged, this, &NumberBox::announceValue);
+    adoptNumberBoxParent(parent);
 }
 
 std::int32_t NumberBox::value() const
@@ -99,6 +108,73 @@ std::int32_t NumberBox::bounded(std::int32_t v) const
 void NumberBox::setValue(std::int32_t v)
 {
     setText(QString::number(bounded(v)));
+}
+
+void NumberBox::setMinValue(std::int32_t v)
+{
+    if (v == min_)
+        return;
+    min_ = v;
+    announceValue();
+}
+
+void NumberBox::setMaxValue(std::int32_t v)
+{
+    if (v == max_)
+        return;
+    max_ = v;
+    announceValue();
+}
+
+// The bus has no event of its own for a limit: a client reads the value and
+// both limits again on a value change.
+void NumberBox::announceValue()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(edit_, value());
+    QAccessible::updateAccessibility(&event);
+}
+
+bool NumberBox::enterValue(std::int32_t v)
+{
+    if (!editorEnabled_) {
+        beep();
+        return false;
+    }
+    setValue(v);
+    return true;
+}
+
+bool NumberBox::replaceTyped(int start, int end, const QString& text)
+{
+    if (!editorEnabled_ || !acceptedWhileTyping(text)) {
+        beep();
+        return false;
+    }
+    const int length = static_cast<int>(edit_->text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, start, length);
+    edit_->setCursorPosition(start);
+    if (end > start)
+        edit_->setSelection(start, end - start);
+    edit_->insert(text);
+    return true;
+}
+
+void NumberBox::addLabel(QWidget* label)
+{
+    if (label && !labels_.contains(label))
+        labels_.append(label);
+}
+
+QList<QWidget*> NumberBox::labels() const
+{
+    QList<QWidget*> live;
+    for (const QPointer<QWidget>& label : labels_)
+        if (label)
+            live.append(label);
+    return live;
 }
 
 QString NumberBox::text() const
@@ -166,6 +242,13 @@ bool NumberBox::filterKey(const QKeyEvent* key)
         return true;
     }
     return false;
+}
+
+bool NumberBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        adoptNumberBoxParent(parentWidget());
+    return QWidget::event(event);
 }
 
 // Watches the editor alone.

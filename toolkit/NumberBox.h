@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -28,6 +30,9 @@ class Prompter;
 //  7. Typing accepts digits, '+', '-', the locale's decimal separator and
 //     control keys but Enter; others beep. With editorEnabled false every
 //     printable key and Backspace beep and paste/cut do nothing.
+// On the accessibility bus the editor is the box: a spin button with the box's
+// name, its value and limits, and arrows named "Zvýšiť" and "Znížiť"; every
+// change of the value or of a limit is announced there.
 class NumberBox : public QWidget {
     Q_OBJECT
 public:
@@ -38,8 +43,8 @@ public:
     void setValue(std::int32_t v);
     std::int32_t minValue() const { return min_; }
     std::int32_t maxValue() const { return max_; }
-    void setMinValue(std::int32_t v) { min_ = v; }
-    void setMaxValue(std::int32_t v) { max_ = v; }
+    void setMinValue(std::int32_t v);
+    void setMaxValue(std::int32_t v);
     bool editorEnabled() const { return editorEnabled_; }
 
     QString text() const;
@@ -47,6 +52,18 @@ public:
 
     void stepUp();
     void stepDown();
+
+    // What an assistive technology sets, under the typing rules: refused with
+    // the beep in an arrow-only box. enterValue sets the value as rule 2 does;
+    // replaceTyped puts `text` in place of characters [start, end) and also
+    // refuses a character that typing would drop. True when done.
+    bool enterValue(std::int32_t v);
+    bool replaceTyped(int start, int end, const QString& text);
+
+    // Labels that name the box along with others (its label buddy names it
+    // alone): the accessibility bus reports the box as labelled by them.
+    void addLabel(QWidget* label);
+    QList<QWidget*> labels() const;
 
     QLineEdit* editor() const { return edit_; }
     QToolButton* upButton() const { return up_; }
@@ -59,6 +76,7 @@ signals:
     void changed();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -67,6 +85,7 @@ private:
     void step(int delta);
     void beep();
     bool filterKey(const QKeyEvent* key);  // true: the key is dropped
+    void announceValue();                  // to the accessibility bus
 
     std::int32_t min_;
     std::int32_t max_;
@@ -75,4 +94,5 @@ private:
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
     Prompter* prompter_ = nullptr;
+    QList<QPointer<QWidget>> labels_;
 };

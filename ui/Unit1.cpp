@@ -14,6 +14,7 @@
 #include "toolkit/NumberBox.h"
 #include "toolkit/WindowFlush.h"
 #include "ui/NumberedRendering.h"
+#include "ui/PopisBludiska.h"
 #include "ui/TrailRendering.h"
 #include "view/Geometry.h"
 #include "view/MazeDrawing.h"
@@ -174,6 +175,18 @@ void TForm1::buildControls()
     };
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(name);
+    // A label next to one control names it; a number box's editor is the box
+    // for a screen reader. The label over two boxes names both, beside their own names.
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {Label3, SEd_dimension->editor()}, {Label2, Edit1},     {Label7, SEd_y->editor()},
+        {Label8, SEd_x->editor()},         {Label6, TrackBar1}, {Label5, Memo1},
+    };
+    for (const auto& [l, control] : buddies)
+        l->setBuddy(control);
+    for (NumberBox* box : {SEd_netvor_y, SEd_netvor_x})
+        box->addLabel(Label1);
+    for (NumberBox* box : {SEd_y, SEd_x})
+        box->addLabel(Label4);
 }
 
 void TForm1::wire()
@@ -242,6 +255,7 @@ void TForm1::btnKresliClick(QObject*)
     // The clear spans the window's outer size, not the image's.
     const QSize outer = frameGeometry().size();
     vykresliBludisko(Image1->canvas(), grid(), rozmer, outer.width(), outer.height());
+    Image1->setAccessibleDescription(popisKresby(grid(), rozmer));
 }
 
 void TForm1::VykresliBunku(int x, int y, TBunka cell)
@@ -277,7 +291,9 @@ void TForm1::btnHladaj1Click(QObject*)
     canvas.setBrushColor(Qt::white);
     canvas.moveTo(geometria::stredX(sx), geometria::stredY(sy));
     canvas.setPenWidth(5);
+    popisBehu(*Image1, sx, sy);
     Hladaj1(sx, sy, 1, Zaciatok);
+    popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
 
     oznamVysledok(TrailRendering::texts);
     btnVytvor->setEnabled(true);
@@ -300,7 +316,11 @@ void TForm1::btnHladaj2Click(QObject*)
     *env_.zastaveny = false;
     *env_.najdeny = false;
     Memo1->clearLines();
+    const int sx = SEd_x->value();
+    const int sy = SEd_y->value();
+    popisBehu(*Image1, sx, sy);
     Hladaj2(SEd_x->value(), SEd_y->value(), 1, Zaciatok);
+    popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
     btnVytvor->setEnabled(true);
     btnStoj->hide();
     oznamVysledok(NumberedRendering::texts);

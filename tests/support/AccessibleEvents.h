@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+// Switches Qt's accessibility on, as a running screen reader does, and records
+// every event that Qt would send to the accessibility bus while it lives. Qt
+// sends nothing while accessibility is off, and only the platform can switch
+// it on: hence Qt's private platform interface, as Qt's own tests use it.
+class AccessibleEvents {
+public:
+    struct Event {
+        QAccessible::Event type;
+        QPointer<QObject> object;
+        QAccessibleInterface* iface;  // what the bridge would report the event for
+        QVariant value;               // of a value change
+    };
+
+    AccessibleEvents()
+    {
+        current() = this;
+        QAccessible::installUpdateHandler(&record);
+        platform()->setActive(true);
+    }
+    ~AccessibleEvents()
+    {
+        platform()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        current() = nullptr;
+    }
+    AccessibleEvents(const AccessibleEvents&) = delete;
+    AccessibleEvents& operator=(const AccessibleEvents&) = delete;
+
+    static bool available() { return platform() != nullptr; }
+
+    QList<Event> of(QAccessible::Event type) const
+    {
+        QList<Event> found;
+        for (const Event& e : events)
+            if (e.type == type)
+                found.append(e);
+        return found;
+    }
+    QList<Event> of(QAccessible::Event type, const QObject* object) const
+    {
+        QList<Event> found;
+        for (const Event& e : of(type))
+            if (e.object == object)
+                found.append(e);
+        return found;
+    }
+    void clear() { events.clear(); }
+
+    QList<Event> events;
+
+private:
+    static QPlatformAccessibility* platform()
+    {
+        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+        return integration ? integration->accessibility() : nullptr;
+    }
+    static AccessibleEvents*& current()
+    {
+        static AccessibleEvents* recorder = nullptr;
+        return recorder;
+    }
+    static void record(QAccessibleEvent* event)
+    {
+        if (!current())
+            return;
+        QVariant value;
+        if (event->type() == QAccessible::ValueChanged)
+            value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        current()->events.append({event->type(), event->object(), event->accessibleInterface(), value});
+    }
+};

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "toolkit/AccessibleFactory.h"
+
+#include "toolkit/NumberBox.h"
+#include "toolkit/NumberBoxAccessible.h"
+#include "toolkit/NumberBoxParentAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+bool installed = false;
+
+// The number box itself. Its editor speaks for it, so no parent lists it;
+// being invalid, it also makes Qt's bridge drop every event about it.
+class LeftOutAccessible final : public QAccessibleWidget {
+public:
+    explicit LeftOutAccessible(QWidget* box) : QAccessibleWidget(box) {}
+    bool isValid() const override { return false; }
+};
+
+// A widget that is being destroyed holds a null among its children while it
+// deletes them; Qt's factory is left to decline such a widget, as it does.
+bool holdsNumberBox(const QWidget* widget)
+{
+    const QObjectList& children = widget->children();
+    if (children.contains(nullptr))
+        return false;
+    return std::any_of(children.begin(), children.end(),
+                       [](const QObject* child) { return qobject_cast<const NumberBox*>(child) != nullptr; });
+}
+
+// Asked for each class of an object from the most derived one up, before
+// Qt's own factory. An object that is being destroyed has lost its derived
+// classes, so it is never taken for a number box, an editor or an image then.
+QAccessibleInterface* toolkitInterface(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == u"NumberBox")
+        return new LeftOutAccessible(widget);
+    if (className == u"QLineEdit" && qobject_cast<NumberBox*>(widget->parentWidget()))
+        return new NumberBoxAccessible(static_cast<QLineEdit*>(widget));
+    if (className == u"ImageControl")
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if ((className == u"QWidget" || className == u"QFrame") && holdsNumberBox(widget)) {
+        // A plain top-level widget is a window to a screen reader, as a main
+        // window is; a frame that holds controls is a panel.
+        const QAccessible::Role role = widget->isWindow()       ? QAccessible::Window
+                                       : className == u"QFrame" ? QAccessible::Pane
+                                                                : QAccessible::Client;
+        return new NumberBoxParentAccessible(widget, role);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ensureAccessibleFactory()
+{
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(toolkitInterface);
+}
+
+void adoptNumberBoxParent(QWidget* parent)
+{
+    if (!installed || !parent)
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(parent);
+    if (!iface || dynamic_cast<NumberBoxParentAccessible*>(iface))
+        return;
+    // Made before the parent held a number box: dropped, so that the next
+    // question for it reaches the factory again.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "maze/Bludisko.h"
+#include "search/Walk.h"
+
+#include <QString>
+
+class ImageControl;
+
+// The maze image's description, which a screen reader reads in place of the
+// picture. Coordinates are a cell's column x and row y.
+
+// What a drawing of the N x N area shows: its size and every cell where the
+// grid holds the monster, e.g. "Bludisko 10 × 10, netvor: riadok 3, stĺpec 7".
+QString popisKresby(const TBludisko& grid, int n);
+
+// Adds to the description of the drawing shown that a search runs from (x, y).
+void popisBehu(ImageControl& image, int x, int y);
+
+// Adds the search's outcome instead, as the search reports it: stopped, the
+// monster unreachable, or found with a path of `kroky` steps.
+void popisVysledku(ImageControl& image, int x, int y, Vysledok vysledok, int kroky);
