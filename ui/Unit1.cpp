@@ -12,6 +12,8 @@
 #include "toolkit/IntText.h"
 #include "toolkit/MemoLog.h"
 #include "toolkit/NumberBox.h"
+#include "toolkit/PressOnce.h"
+#include "toolkit/StackLimit.h"
 #include "ui/NumberedRendering.h"
 #include "ui/TrailRendering.h"
 #include "view/Geometry.h"
@@ -29,6 +31,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 TBludisko bludisko;
@@ -44,6 +47,35 @@ constexpr int OuterTop = 121;
 constexpr int OuterWidth = 883;
 constexpr int OuterHeight = 683;
 
+// How deep searches may nest. Each search started inside a running one adds
+// its handler, the walk and a dispatch of events to the main thread's stack.
+// Measured per nested level on X11 (Xvfb, openbox, xdotool input), numbered
+// searches started inside one another by distinct Enter presses / by mouse
+// clicks on "Hľadaj a čísluj":
+//   release build (g++ -O3, as packaged)      2608 / 3984 bytes
+//   RelWithDebInfo build (g++ -O2 -g, tests)   2672 / 4048 bytes
+//   ASan + UBSan build (clang -O2 -g)          4320 / 5696 bytes
+// A click costs more than a key press: its delivery takes more frames. The
+// cap is a quarter of the stack limit, read at start-up, over the worst of
+// these, and never below the 100 nested runs that users have relied on; an
+// unlimited stack counts as the usual 8 MiB. So at the usual limit 368
+// searches may run at once.
+constexpr std::size_t StackPerSearch = 5696;
+constexpr std::size_t AssumedStackLimit = std::size_t{8} << 20;
+constexpr int FewestNestedSearches = 100;
+
+// Counts a running search for its lifetime.
+class Running {
+public:
+    explicit Running(int& count) : count_(++count) {}
+    ~Running() { --count_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    int& count_;
+};
+
 QLabel* label(QWidget* parent, const QString& text, int left, int top)
 {
     auto* l = new QLabel(text, parent);
@@ -56,8 +88,9 @@ QPushButton* button(QWidget* parent, const QString& text, int left, int top, int
 {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(left, top, width, height);
-    // Enter, like Space, presses the focused button.
+    // Enter, like Space, presses the focused button; held, it presses it once.
     b->setAutoDefault(true);
+    new PressOnce(b);
     return b;
 }
 
@@ -76,6 +109,9 @@ TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { hon
     prompter_ = env_.prompter ? env_.prompter : &qtPrompter_;
     qtPrompter_.setCloseRequest(&closeRequest_);
     random_ = env_.random ? env_.random : &ownRandom_;
+    maxSearches_ = env_.maxSearches > 0 ? env_.maxSearches
+                                        : levelsInQuarterOfStack(mainThreadStackLimit(), StackPerSearch,
+                                                                 AssumedStackLimit, FewestNestedSearches);
     trail_ = std::make_unique<TrailRendering>(*this);
     numbered_ = std::make_unique<NumberedRendering>(*this);
 
@@ -124,6 +160,8 @@ void TForm1::buildControls()
     SEd_netvor_y = numberBox(this, 1, 20, 8, false, 17, 70, 51);
     Edit1 = new QLineEdit(QStringLiteral("50"), this);
     Edit1->setGeometry(132, 105, 39, 21);
+    // Any text, however long: Qt would keep only 32767 characters of a paste.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
     SEd_dimension = numberBox(this, 5, 20, 10, false, 17, 30, 36);
     btnStoj = button(this, QStringLiteral("Zastav prehľadávanie"), 15, 615, 181, 25);
     btnStoj->hide();
@@ -249,8 +287,19 @@ void TForm1::VykresliBunku(int x, int y, TBunka cell)
     ::VykresliBunku(Image1->canvas(), grid(), x, y, cell);
 }
 
+bool TForm1::refuseSearch()
+{
+    if (searchesRunning_ < maxSearches_)
+        return false;
+    prompter_->beep();
+    return true;
+}
+
 void TForm1::btnHladaj1Click(QObject*)
 {
+    if (refuseSearch())
+        return;
+    const Running running(searchesRunning_);
     const CloseRequest::Busy busy(closeRequest_);
     // Disabling the pressed button hands the focus on down the tab chain; it
     // comes back once the buttons are restored, unless the user moved it meanwhile.
@@ -294,6 +343,9 @@ void TForm1::btnHladaj1Click(QObject*)
 
 void TForm1::btnHladaj2Click(QObject*)
 {
+    if (refuseSearch())
+        return;
+    const Running running(searchesRunning_);
     const CloseRequest::Busy busy(closeRequest_);
     btnVytvor->setEnabled(false);
     btnStoj->show();
