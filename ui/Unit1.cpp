@@ -25,7 +25,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -301,14 +300,14 @@ void TForm1::btnHladaj1Click(QObject*)
         return;
     const Running running(searchesRunning_);
     const CloseRequest::Busy busy(closeRequest_);
-    // Disabling the pressed button hands the focus on down the tab chain; it
-    // comes back once the buttons are restored, unless the user moved it meanwhile.
-    const QPointer<QWidget> pressed = QApplication::focusWidget();
     btnVytvor->setEnabled(false);
     btnStoj->show();
+    // The stop button is the one command that works during the run, so Space
+    // or Enter stops it; the focus goes there before the search buttons are
+    // disabled, which would hand it down the tab chain into "Stĺpec".
+    btnStoj->setFocus(Qt::OtherFocusReason);
     btnHladaj1->setEnabled(false);
     btnHladaj2->setEnabled(false);
-    const QPointer<QWidget> handedTo = QApplication::focusWidget();
     nuluj();
     umiestniNetvora();
     btnKresliClick(nullptr);
@@ -332,13 +331,18 @@ void TForm1::btnHladaj1Click(QObject*)
         prompter_->message(QStringLiteral("Zastavené používateľom"));
     else if (!*env_.najdeny)
         prompter_->message(QStringLiteral("Netvor sa nedá nájsť"));
+    // Unless the user moved it during the run, the focus goes back to the
+    // button that started it; hiding the stop button while both search
+    // buttons are still disabled would hand it on into "Stĺpec" first.
+    const bool focusOnStop = focusWidget() == btnStoj;
+    if (focusOnStop)
+        btnStoj->clearFocus();
     btnVytvor->setEnabled(true);
     btnStoj->hide();
     btnHladaj1->setEnabled(true);
     btnHladaj2->setEnabled(true);
-    if (pressed && pressed != handedTo && QApplication::focusWidget() == handedTo && pressed->isEnabled() &&
-        pressed->isVisible())
-        pressed->setFocus(Qt::OtherFocusReason);
+    if (focusOnStop)
+        btnHladaj1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::btnHladaj2Click(QObject*)
