@@ -4,6 +4,7 @@
 
 #include "toolkit/MessageBox.h"
 
+#include "toolkit/KeyRepeats.h"
 #include "toolkit/Prompter.h"
 
 #include <QAbstractButton>
@@ -123,6 +124,7 @@ MessageBox::MessageBox(Icon icon, const QString& text)
     if (label_)
         label_->setAccessibleName(message_);
 
+    KeyRepeats::watch();
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -220,7 +222,7 @@ bool MessageBox::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
+        if (!KeyRepeats::isRepeat(*key)) {
             if (type == QEvent::KeyPress)
                 pressedHere_.insert(key->key());
         } else if (!pressedHere_.contains(key->key())) {

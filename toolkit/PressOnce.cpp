@@ -4,11 +4,14 @@
 
 #include "toolkit/PressOnce.h"
 
+#include "toolkit/KeyRepeats.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 
 PressOnce::PressOnce(QAbstractButton* button) : QObject(button)
 {
+    KeyRepeats::watch();
     button->installEventFilter(this);
 }
 
@@ -17,14 +20,12 @@ bool PressOnce::isRepeatedPress(const QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (!key->isAutoRepeat())
-        return false;
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
     case Qt::Key_Select:
-        return true;
+        return KeyRepeats::isRepeat(*key);
     default:
         return false;
     }

@@ -80,9 +80,11 @@ QLabel* textLabel(QMessageBox& box)
     return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
 }
 
-void sendKey(QWidget* to, QEvent::Type type, int key, bool autoRepeat, Qt::KeyboardModifiers modifiers = {})
+void sendKey(QWidget* to, QEvent::Type type, int key, bool autoRepeat, Qt::KeyboardModifiers modifiers = {},
+             quint64 timestamp = 0)
 {
     QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    event.setTimestamp(timestamp);
     QApplication::sendEvent(to, &event);
 }
 
@@ -332,8 +334,9 @@ TEST(QtPrompter, TheQuotationIsIsolatedInWhatIsShownOnly)
 struct HeldKey {
     const char* name;
     int key;
-    bool heldBefore;  // held down since before the box opened: only its auto-repeats arrive
+    bool heldBefore;  // held down since before the box opened: only its repeats arrive
     bool closes;
+    bool unmarked = false;  // the repeats come as X11 sends them, a release and a press of one moment, unmarked
 };
 
 void PrintTo(const HeldKey& k, std::ostream* os)
@@ -348,7 +351,12 @@ TEST_P(KeysInTheBox, AKeyHeldSinceBeforeTheBoxOpenedDoesNotRepeatIntoIt)
     const HeldKey& k = GetParam();
     QtPrompter prompter;
     NextBox next([&](MessageBox& box) {
-        if (k.heldBefore) {
+        if (k.heldBefore && k.unmarked) {
+            for (quint64 t = 1000; t < 1800; t += 40) {
+                sendKey(keyTarget(box), QEvent::KeyRelease, k.key, false, {}, t);
+                sendKey(keyTarget(box), QEvent::KeyPress, k.key, false, {}, t);
+            }
+        } else if (k.heldBefore) {
             for (int i = 0; i < 20; ++i)
                 sendKey(keyTarget(box), QEvent::KeyPress, k.key, true);
             sendKey(keyTarget(box), QEvent::KeyRelease, k.key, false);
@@ -364,6 +372,7 @@ TEST_P(KeysInTheBox, AKeyHeldSinceBeforeTheBoxOpenedDoesNotRepeatIntoIt)
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeysInTheBox,
                          ::testing::Values(HeldKey{"HeldEnter", Qt::Key_Return, true, false},
+                                           HeldKey{"HeldEnterRepeatingUnmarked", Qt::Key_Return, true, false, true},
                                            HeldKey{"HeldKeypadEnter", Qt::Key_Enter, true, false},
                                            HeldKey{"HeldSpace", Qt::Key_Space, true, false},
                                            HeldKey{"HeldEscape", Qt::Key_Escape, true, false},
