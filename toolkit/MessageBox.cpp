@@ -20,7 +20,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleHints>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -123,6 +122,13 @@ MessageBox::MessageBox(Icon icon, const QString& text)
     setText(shown_->shown());
     if (label_)
         label_->setAccessibleName(message_);
+
+    selectionChanged_.setSingleShot(true);
+    selectionChanged_.setInterval(0);
+    connect(&selectionChanged_, &QTimer::timeout, this, [this] {
+        if (label_ && label_->hasSelectedText())
+            copy(QClipboard::Selection);
+    });
 
     KeyRepeats::watch();
     installEventFilter(this);
@@ -246,9 +252,6 @@ bool MessageBox::eventFilter(QObject* watched, QEvent* event)
     // A selection also goes to the X11 primary selection, after the label has put its shown text there.
     if ((type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease) &&
         QGuiApplication::clipboard()->supportsSelection())
-        QTimer::singleShot(0, this, [this] {
-            if (label_ && label_->hasSelectedText())
-                copy(QClipboard::Selection);
-        });
+        selectionChanged_.start();
     return QMessageBox::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <memory>
 #include <set>
@@ -50,4 +51,5 @@ private:
     std::unique_ptr<ShownText> shown_;
     QLabel* label_ = nullptr;
     std::set<int> pressedHere_;  // keys pressed afresh since the box opened
+    QTimer selectionChanged_;    // after the label has put what it shows into the X11 primary selection
 };

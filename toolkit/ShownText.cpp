@@ -127,6 +127,71 @@ std::vector<Line> breakLines(const QString& chars, qsizetype from, qsizetype to,
     return lines;
 }
 
+// The shown characters as they are put together, each with its origin.
+struct Output {
+    const Display& d;
+    QString& shown;
+    std::vector<qsizetype>& origin;
+
+    void add(QChar c, qsizetype at)
+    {
+        shown += c;
+        origin.push_back(d.origin[static_cast<std::size_t>(at)]);
+    }
+    void take(const Line& line)
+    {
+        // A space where the line breaks would hang at the side where the
+        // line's last character stands, outside the box when that is the left.
+        qsizetype end = line.end();
+        while (end > line.start && d.chars[end - 1].isSpace())
+            --end;
+        for (qsizetype i = line.start; i < end; ++i)
+            add(d.chars[i], i);
+    }
+    void takeLines(const std::vector<Line>& lines)
+    {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (k > 0)
+                add(LineSeparator, lines[k].start);
+            take(lines[k]);
+        }
+    }
+};
+
+// The first lines of the text, an ellipsis on a line of its own, and the last
+// lines, maxLines in all; the number of lines shown.
+int cutInTheMiddle(Output& out, std::vector<Line> head, const QFont& font, int lineWidth, int maxLines)
+{
+    const Display& d = out.d;
+    const qsizetype n = d.chars.size();
+    const int tailLines = std::clamp((maxLines - 1) / 3, 1, 3);
+    head.resize(std::min(head.size(), static_cast<std::size_t>(maxLines - 1 - tailLines)));
+    const qsizetype headEnd = head.back().end();
+    const qsizetype from = std::max(headEnd, n - (tailLines + 1) * MostPerLine);
+    std::vector<Line> tail = breakLines(d.chars, from, n, font, lineWidth, std::numeric_limits<int>::max());
+    // A window that begins inside the text begins at no line's start.
+    if (from > headEnd && tail.size() > 1)
+        tail.erase(tail.begin());
+    if (tail.size() > static_cast<std::size_t>(tailLines))
+        tail.erase(tail.begin(), tail.end() - tailLines);
+    const qsizetype tailStart = tail.empty() ? n : tail.front().start;
+
+    // Isolates open at the cut are closed before the ellipsis and opened
+    // again after it, so that the end of the sentence stays outside them.
+    out.takeLines(head);
+    for (qsizetype k = openIsolates(d.chars, headEnd).size(); k > 0; --k)
+        out.add(PopDirectionalIsolate, headEnd);
+    out.add(LineSeparator, headEnd);
+    out.add(Ellipsis, headEnd);
+    if (!tail.empty()) {
+        out.add(LineSeparator, tailStart);
+        for (const QChar c : openIsolates(d.chars, tailStart))
+            out.add(c, tailStart);
+        out.takeLines(tail);
+    }
+    return static_cast<int>(head.size() + 1 + tail.size());
+}
+
 }  // namespace
 
 ShownText::ShownText(const QString& text, const QFont& font, int lineWidth, int maxLines) : text_(text)
@@ -134,71 +199,20 @@ ShownText::ShownText(const QString& text, const QFont& font, int lineWidth, int 
     const Display d = display(text);
     const qsizetype n = d.chars.size();
     maxLines = std::max(maxLines, FewestLines);
-    const auto take = [&](const Line& line) {
-        // A space where the line breaks would hang at the side where the
-        // line's last character stands, outside the box when that is the left.
-        qsizetype end = line.end();
-        while (end > line.start && d.chars[end - 1].isSpace())
-            --end;
-        for (qsizetype i = line.start; i < end; ++i) {
-            shown_ += d.chars[i];
-            origin_.push_back(d.origin[static_cast<std::size_t>(i)]);
-        }
-    };
-    const auto breakBefore = [&](qsizetype at) {
-        shown_ += LineSeparator;
-        origin_.push_back(d.origin[static_cast<std::size_t>(at)]);
-    };
-    const auto takeLines = [&](const std::vector<Line>& lines) {
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            if (k > 0)
-                breakBefore(lines[k].start);
-            take(lines[k]);
-        }
-    };
+    Output out{d, shown_, origin_};
 
     // A text document takes its paragraph's direction from the first strong
     // character, isolated or not; the mark gives it the direction of the
     // sentence around the quotation.
-    shown_ += d.chars.isRightToLeft() ? RightToLeftMark : LeftToRightMark;
-    origin_.push_back(0);
+    out.add(d.chars.isRightToLeft() ? RightToLeftMark : LeftToRightMark, 0);
 
     const qsizetype headWindow = std::min(n, (maxLines + 1) * MostPerLine);
     std::vector<Line> head = breakLines(d.chars, 0, headWindow, font, lineWidth, maxLines + 1);
     if (headWindow == n && static_cast<int>(head.size()) <= maxLines) {
-        takeLines(head);
+        out.takeLines(head);
         lines_ = static_cast<int>(head.size());
     } else {
-        const int tailLines = std::clamp((maxLines - 1) / 3, 1, 3);
-        head.resize(std::min(head.size(), static_cast<std::size_t>(maxLines - 1 - tailLines)));
-        const qsizetype headEnd = head.back().end();
-        const qsizetype from = std::max(headEnd, n - (tailLines + 1) * MostPerLine);
-        std::vector<Line> tail = breakLines(d.chars, from, n, font, lineWidth, std::numeric_limits<int>::max());
-        // A window that begins inside the text begins at no line's start.
-        if (from > headEnd && tail.size() > 1)
-            tail.erase(tail.begin());
-        if (tail.size() > static_cast<std::size_t>(tailLines))
-            tail.erase(tail.begin(), tail.end() - tailLines);
-        const qsizetype tailStart = tail.empty() ? n : tail.front().start;
-
-        // Isolates open at the cut are closed before the ellipsis and opened
-        // again after it, so that the end of the sentence stays outside them.
-        const auto addAt = [&](QChar c, qsizetype at) {
-            shown_ += c;
-            origin_.push_back(d.origin[static_cast<std::size_t>(at)]);
-        };
-        takeLines(head);
-        for (qsizetype k = openIsolates(d.chars, headEnd).size(); k > 0; --k)
-            addAt(PopDirectionalIsolate, headEnd);
-        breakBefore(headEnd);
-        addAt(Ellipsis, headEnd);
-        if (!tail.empty()) {
-            breakBefore(tailStart);
-            for (const QChar c : openIsolates(d.chars, tailStart))
-                addAt(c, tailStart);
-            takeLines(tail);
-        }
-        lines_ = static_cast<int>(head.size() + 1 + tail.size());
+        lines_ = cutInTheMiddle(out, std::move(head), font, lineWidth, maxLines);
     }
     origin_.push_back(text.size());
 }
