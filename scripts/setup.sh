@@ -8,14 +8,14 @@
 # What building and running the program needs (scripts/run): the compiler and build tools, Qt, and what the
 # program loads at run time: the font its window falls back to and Qt's own Slovak texts.
 BLUDISKO_BUILD_PACKAGES=(
-  g++ cmake ninja-build
-  qt6-base-dev
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libxcb1-dev
   qt6-translations-l10n fonts-liberation2
 )
 # What the tests and benchmarks add (scripts/test, scripts/bench): clang with its sanitizer and fuzzer
 # runtime, GoogleTest, Google Benchmark.
 BLUDISKO_TEST_PACKAGES=(
-  clang libclang-rt-14-dev pkg-config
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Both lists: what scripts/test and scripts/bench install.

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "toolkit/IntText.h"
 #include "toolkit/Prompter.h"
 
 #include <exception>
@@ -17,6 +18,9 @@ void guarded(Prompter& prompter, Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
+    } catch (const ConversionError& e) {
+        // The message quotes the user's text whole, NUL characters included.
+        prompter.error(QString::fromStdString(e.message()) + QLatin1Char('.'));
     } catch (const std::exception& e) {
         prompter.error(QString::fromUtf8(e.what()) + QLatin1Char('.'));
     } catch (...) {

@@ -67,7 +67,13 @@ std::optional<std::int32_t> tryStrToInt(std::string_view text)
 }
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error(std::string("'").append(text).append("' is not a valid integer value"))
+    : ConversionError(
+          std::make_shared<const std::string>(std::string("'").append(text).append("' is not a valid integer value")))
+{
+}
+
+ConversionError::ConversionError(std::shared_ptr<const std::string> message)
+    : std::runtime_error(*message), message_(std::move(message))
 {
 }
 

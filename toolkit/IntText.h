@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,10 +18,16 @@
 // last digit. Plain C++, so the fuzz target can link it alone.
 std::optional<std::int32_t> tryStrToInt(std::string_view text);
 
-// A failure of strToInt; what() is "'<text>' is not a valid integer value".
+// A failure of strToInt; its message is "'<text>' is not a valid integer value".
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(std::string_view text);
+    // The whole message; what() is a C string, cut at the first NUL that the text may hold.
+    const std::string& message() const noexcept { return *message_; }
+
+private:
+    explicit ConversionError(std::shared_ptr<const std::string> message);
+    std::shared_ptr<const std::string> message_;  // shared, so that copying the exception cannot throw
 };
 
 // Throws ConversionError where tryStrToInt gives nothing.

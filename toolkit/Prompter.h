@@ -14,16 +14,16 @@ class QWidget;
 class Prompter {
 public:
     virtual ~Prompter() = default;
-    // A modal box with the text, one OK button and the program's title.
+    // A modal box with the text, one OK button and the program's title; no icon.
     virtual void message(const QString& text) = 0;
-    // The error box: the failure's message, an error icon and OK.
+    // The error box: the failure's message, the error icon and OK.
     virtual void error(const QString& text) = 0;
     // The system's default beep.
     virtual void beep() = 0;
 };
 
-// Real modal QMessageBoxes, centred on the screen. Once a close request is
-// pending, a box closes at once without waiting for the user.
+// Real modal boxes (MessageBox), centred on the screen. Once a close request
+// is pending, a box is not shown at all: it would close at once anyway.
 class QtPrompter final : public Prompter {
 public:
     explicit QtPrompter(const CloseRequest* closeRequest = nullptr) : closeRequest_(closeRequest) {}

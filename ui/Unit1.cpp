@@ -12,6 +12,8 @@
 #include "toolkit/IntText.h"
 #include "toolkit/MemoLog.h"
 #include "toolkit/NumberBox.h"
+#include "toolkit/PressOnce.h"
+#include "toolkit/StackLimit.h"
 #include "toolkit/WindowFlush.h"
 #include "ui/NumberedRendering.h"
 #include "ui/PopisBludiska.h"
@@ -25,12 +27,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 TBludisko bludisko;
@@ -46,6 +48,35 @@ constexpr int OuterTop = 121;
 constexpr int OuterWidth = 883;
 constexpr int OuterHeight = 683;
 
+// How deep searches may nest. Each search started inside a running one adds
+// its handler, the walk and a dispatch of events to the main thread's stack.
+// Measured per nested level on X11 (Xvfb, openbox, xdotool input), numbered
+// searches started inside one another by distinct Enter presses / by mouse
+// clicks on "Hľadaj a čísluj":
+//   release build (g++ -O3, as packaged)      2624 / 4000 bytes
+//   RelWithDebInfo build (g++ -O2 -g, tests)   2688 / 4064 bytes
+//   ASan + UBSan build (clang -O2 -g)          4512 / 5888 bytes
+// A click costs more than a key press: its delivery takes more frames. The
+// cap is a quarter of the stack limit, read at start-up, over the worst of
+// these, and never below the 100 nested runs that users have relied on; an
+// unlimited stack counts as the usual 8 MiB. So at the usual limit 356
+// searches may run at once, which take at most 2.1 MB of the 8 MiB.
+constexpr std::size_t StackPerSearch = 5888;
+constexpr std::size_t AssumedStackLimit = std::size_t{8} << 20;
+constexpr int FewestNestedSearches = 100;
+
+// Counts a running search for its lifetime.
+class Running {
+public:
+    explicit Running(int& count) : count_(++count) {}
+    ~Running() { --count_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    int& count_;
+};
+
 QLabel* label(QWidget* parent, const QString& text, int left, int top)
 {
     auto* l = new QLabel(text, parent);
@@ -58,8 +89,9 @@ QPushButton* button(QWidget* parent, const QString& text, int left, int top, int
 {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(left, top, width, height);
-    // Enter, like Space, presses the focused button.
+    // Enter, like Space, presses the focused button; held, it presses it once.
     b->setAutoDefault(true);
+    new PressOnce(b);
     return b;
 }
 
@@ -79,6 +111,9 @@ TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { hon
     qtPrompter_.setCloseRequest(&closeRequest_);
     random_ = env_.random ? env_.random : &ownRandom_;
     windowFlush_ = new WindowFlush(*this);
+    maxSearches_ = env_.maxSearches > 0 ? env_.maxSearches
+                                        : levelsInQuarterOfStack(mainThreadStackLimit(), StackPerSearch,
+                                                                 AssumedStackLimit, FewestNestedSearches);
 
     buildControls();
     wire();
@@ -125,6 +160,8 @@ void TForm1::buildControls()
     SEd_netvor_y = numberBox(this, 1, 20, 8, false, 17, 70, 51);
     Edit1 = new QLineEdit(QStringLiteral("50"), this);
     Edit1->setGeometry(132, 105, 39, 21);
+    // Any text, however long: Qt would keep only 32767 characters of a paste.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
     SEd_dimension = numberBox(this, 5, 20, 10, false, 17, 30, 36);
     btnStoj = button(this, QStringLiteral("Zastav prehľadávanie"), 15, 615, 181, 25);
     btnStoj->hide();
@@ -263,17 +300,28 @@ void TForm1::VykresliBunku(int x, int y, TBunka cell)
     ::VykresliBunku(Image1->canvas(), grid(), x, y, cell);
 }
 
+bool TForm1::refuseSearch()
+{
+    if (searchesRunning_ < maxSearches_)
+        return false;
+    prompter_->beep();
+    return true;
+}
+
 void TForm1::btnHladaj1Click(QObject*)
 {
+    if (refuseSearch())
+        return;
+    const Running running(searchesRunning_);
     const CloseRequest::Busy busy(closeRequest_);
-    // Disabling the pressed button hands the focus on down the tab chain; it
-    // comes back once the buttons are restored, unless the user moved it meanwhile.
-    const QPointer<QWidget> pressed = QApplication::focusWidget();
     btnVytvor->setEnabled(false);
     btnStoj->show();
+    // The stop button is the one command that works during the run, so Space
+    // or Enter stops it; the focus goes there before the search buttons are
+    // disabled, which would hand it down the tab chain into "Stĺpec".
+    btnStoj->setFocus(Qt::OtherFocusReason);
     btnHladaj1->setEnabled(false);
     btnHladaj2->setEnabled(false);
-    const QPointer<QWidget> handedTo = QApplication::focusWidget();
     nuluj();
     umiestniNetvora();
     btnKresliClick(nullptr);
@@ -296,17 +344,25 @@ void TForm1::btnHladaj1Click(QObject*)
     popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
 
     oznamVysledok(TrailRendering::texts);
+    // Unless the user moved it during the run, the focus goes back to the
+    // button that started it; hiding the stop button while both search
+    // buttons are still disabled would hand it on into "Stĺpec" first.
+    const bool focusOnStop = focusWidget() == btnStoj;
+    if (focusOnStop)
+        btnStoj->clearFocus();
     btnVytvor->setEnabled(true);
     btnStoj->hide();
     btnHladaj1->setEnabled(true);
     btnHladaj2->setEnabled(true);
-    if (pressed && pressed != handedTo && QApplication::focusWidget() == handedTo && pressed->isEnabled() &&
-        pressed->isVisible())
-        pressed->setFocus(Qt::OtherFocusReason);
+    if (focusOnStop)
+        btnHladaj1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::btnHladaj2Click(QObject*)
 {
+    if (refuseSearch())
+        return;
+    const Running running(searchesRunning_);
     const CloseRequest::Busy busy(closeRequest_);
     btnVytvor->setEnabled(false);
     btnStoj->show();

@@ -41,6 +41,7 @@ struct TForm1Env {
     Prompter* prompter = nullptr;    // null: real message boxes
     RandomSource* random = nullptr;  // null: the window's own, seeded from the clock
     std::function<void()> onQuit;    // null: end the application's event loop
+    int maxSearches = 0;             // searches that may run inside one another; 0: what the stack holds
 };
 
 // The one window of the program.
@@ -91,6 +92,9 @@ public:
     std::uint8_t dimension() const { return rozmer; }
     TBludisko& grid() { return *env_.grid; }
     const CloseRequest& closeRequest() const { return closeRequest_; }
+    // How many searches may run inside one another, and how many run now.
+    int maxSearches() const { return maxSearches_; }
+    int searchesRunning() const { return searchesRunning_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +106,8 @@ private:
     void honourClose();
     void wire();
     void umiestniNetvora();
+    // A search that would start with maxSearches() running: the beep, and nothing else.
+    bool refuseSearch();
     RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }
     // What a rendering of the walk works on: this window's surface, grid, log, delay and boxes.
     RenderTarget cielKreslenia();
@@ -114,6 +120,8 @@ private:
 
     std::uint8_t rozmer = 10;
     bool outerSizeFitted_ = false;
+    int maxSearches_ = 0;
+    int searchesRunning_ = 0;
 
     TForm1Env env_;
     QtPrompter qtPrompter_;

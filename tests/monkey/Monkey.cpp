@@ -25,7 +25,6 @@ namespace {
 
 constexpr int SliderTop = 5;
 
-
 // Types text as a keyboard would: keys with their text; characters beyond
 // ASCII come as a key without a code, as an input method delivers them.
 void typeText(QWidget* target, const QString& text)
@@ -42,7 +41,7 @@ void typeText(QWidget* target, const QString& text)
     }
 }
 
-} // namespace
+}  // namespace
 
 Monkey::Monkey(std::uint32_t seed, Limits limits)
     : seed_(seed), limits_(limits), rng_(seed), mazeRandom_(seed ^ 0x9e3779b9u)
@@ -67,11 +66,17 @@ void Monkey::newWindow()
     prompter_.errors.clear();
     quits_ = 0;
     windowGone_ = false;
+    held_ = {};
+    storm_ = {};
     ++windows_;
-    form_ = std::make_unique<TForm1>(TForm1Env{&grid_, &najdeny_, &zastaveny_, &prompter_, &mazeRandom_, [this] {
+    form_ = std::make_unique<TForm1>(TForm1Env{&grid_, &najdeny_, &zastaveny_, &prompter_, &mazeRandom_,
+                                               [this] {
                                                    ++quits_;
                                                    quitDepth_ = runs_.size();
-                                               }});
+                                               },
+                                               limits_.maxDepth});
+    if (form_->maxSearches() != limits_.maxDepth)
+        fail("the window did not take its nesting cap");
     form_->TrackBar1->setValue(0);
     form_->show();
     QApplication::setActiveWindow(form_.get());
@@ -83,7 +88,12 @@ bool Monkey::run()
 {
     newWindow();
     while (done_ < limits_.actions && failure_.empty()) {
-        act(false);
+        if (held_.key)
+            repeatHeldKey();
+        else if (storm_.presses > 0)
+            stormOn();
+        else
+            act(false);
         if (windowGone_)
             newWindow();
         else
@@ -124,10 +134,10 @@ void Monkey::taintRuns()
 
 QString Monkey::randomText()
 {
-    static const char* const huge[] = {"2147483647", "2147483648", "-2147483648", "-2147483649",
+    static const char* const huge[] = {"2147483647",           "2147483648", "-2147483648",          "-2147483649",
                                        "99999999999999999999", "4294967296", "000000000000000000007"};
-    static const char* const odd[] = {"+", "-", "+-3", ",", ".", "1.5", "-0", "1,5", " 7", "7 ", "$FF",
-                                      "0x10", "x7fffffff", "1e3", "\t4"};
+    static const char* const odd[] = {"+",  "-",  "+-3", ",",    ".",         "1.5", "-0", "1,5",
+                                      " 7", "7 ", "$FF", "0x10", "x7fffffff", "1e3", "\t4"};
     static const char* const foreign[] = {"čísla", "١٢٣", "日本語", "😀", "ß", "Ω1", "５"};
     switch (pick(6)) {
     case 0:
@@ -162,7 +172,6 @@ void Monkey::act(bool quietOnly)
 {
     TForm1& f = *form_;
     const bool inRun = !runs_.empty();
-    const bool mayNest = runs_.size() < static_cast<std::size_t>(limits_.maxDepth);
     if (chance(inRun ? 0.01 : 0.002)) {
         ++done_;
         requestClose();
@@ -176,10 +185,15 @@ void Monkey::act(bool quietOnly)
             offer(10, [this] { clickBuild(); });
         if (visibleAndEnabled(f.btnKresli))
             offer(10, [this] { clickDraw(); });
-        if (visibleAndEnabled(f.btnHladaj1) && mayNest)
+        // Past the window's cap a search is refused; the monkey tries anyway.
+        if (visibleAndEnabled(f.btnHladaj1))
             offer(inRun ? 2 : 8, [this] { clickSearch(form_->btnHladaj1, 1); });
-        if (visibleAndEnabled(f.btnHladaj2) && mayNest)
+        if (visibleAndEnabled(f.btnHladaj2))
             offer(inRun ? 2 : 8, [this] { clickSearch(form_->btnHladaj2, 2); });
+        if (!held_.key && !commands().empty())
+            offer(3, [this] { holdKey(); });
+        if (!storm_.presses && !commands().empty())
+            offer(inRun ? 2 : 1, [this] { startStorm(); });
         if (f.Memo1->isVisible())
             offer(3, [this] { typeIntoLog(); });
         if (f.Memo1->isVisible())
@@ -221,7 +235,42 @@ void Monkey::clickCommand(QPushButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+Monkey::Press Monkey::mouse(QPushButton* button)
+{
+    return [this, button] { clickCommand(button); };
+}
+
 void Monkey::clickBuild()
+{
+    clickBuild(mouse(form_->btnVytvor));
+}
+
+void Monkey::clickDraw()
+{
+    clickDraw(mouse(form_->btnKresli));
+}
+
+void Monkey::clickStop()
+{
+    clickStop(mouse(form_->btnStoj));
+}
+
+void Monkey::activate(QPushButton* button, const Press& press)
+{
+    TForm1& f = *form_;
+    if (button == f.btnVytvor)
+        clickBuild(press);
+    else if (button == f.btnKresli)
+        clickDraw(press);
+    else if (button == f.btnHladaj1)
+        clickSearch(1, press);
+    else if (button == f.btnHladaj2)
+        clickSearch(2, press);
+    else
+        clickStop(press);
+}
+
+void Monkey::clickBuild(const Press& press)
 {
     TForm1& f = *form_;
     const int n = f.dimension();
@@ -229,7 +278,7 @@ void Monkey::clickBuild()
     const int my = f.SEd_netvor_y->value();
     const qsizetype errorsBefore = prompter_.errors.size();
     taintRuns();
-    clickCommand(f.btnVytvor);
+    press();
     ++stats_[prompter_.errors.size() > errorsBefore ? "builds failing on the wall count" : "builds"];
     if (prompter_.errors.size() > errorsBefore + 1)
         fail("one build showed more than one error box");
@@ -238,23 +287,42 @@ void Monkey::clickBuild()
     checkBuilt(n, mx, my);
 }
 
-void Monkey::clickDraw()
+void Monkey::clickDraw(const Press& press)
 {
-    clickCommand(form_->btnKresli);
+    press();
     if (!form_->Panel1->isVisible() || form_->btnKresli->isEnabled())
         fail("a drawing left the search panel hidden or itself enabled");
 }
 
-void Monkey::clickStop()
+void Monkey::clickStop(const Press& press)
 {
     if (!runs_.empty())
         runs_.back().stopClicked = true;
-    clickCommand(form_->btnStoj);
+    press();
 }
 
-void Monkey::clickSearch(QPushButton* button, int kind)
+void Monkey::refusedSearch(const Press& press)
+{
+    const Snapshot before = snapshot();
+    const int beeps = prompter_.beeps;
+    const qsizetype messages = prompter_.messages.size();
+    press();
+    ++stats_["searches refused at the cap"];
+    if (prompter_.beeps != beeps + 1)
+        fail("a search past the cap did not beep once");
+    if (!(snapshot() == before) || prompter_.messages.size() != messages)
+        fail("a search past the cap changed the window");
+    if (form_->searchesRunning() != static_cast<int>(runs_.size()))
+        fail("a search past the cap ran");
+}
+
+void Monkey::clickSearch(int kind, const Press& press)
 {
     TForm1& f = *form_;
+    if (static_cast<int>(runs_.size()) >= limits_.maxDepth) {
+        refusedSearch(press);
+        return;
+    }
     Run run;
     run.kind = kind;
     run.quiet = chance(0.5);
@@ -276,7 +344,7 @@ void Monkey::clickSearch(QPushButton* button, int kind)
     }
     QTimer& timer = *timers_[level - 1];
     timer.start();
-    clickCommand(button);
+    press();
     timer.stop();
 
     const Run done = runs_.back();
@@ -285,6 +353,9 @@ void Monkey::clickSearch(QPushButton* button, int kind)
         fail("a search did not restore the build button or hide the stop button");
     if (kind == 1 && !(f.btnHladaj1->isEnabled() && f.btnHladaj2->isEnabled()))
         fail("a path search did not enable the search buttons again");
+    if (form_->searchesRunning() != static_cast<int>(runs_.size()))
+        fail("the window counts " + std::to_string(form_->searchesRunning()) + " searches running, the user " +
+             std::to_string(runs_.size()));
     checkRun(done);
     if (runs_.empty()) {
         windingDown_ = false;
@@ -318,6 +389,22 @@ void Monkey::onStep(std::size_t level)
     ++run.entries;
     if (closePending_ && quits_ != 0)
         fail("the program ended before the running search returned");
+    if (form_->searchesRunning() != static_cast<int>(runs_.size()) || form_->searchesRunning() > limits_.maxDepth)
+        fail("searches running: " + std::to_string(form_->searchesRunning()) + ", started by the user " +
+             std::to_string(runs_.size()) + ", cap " + std::to_string(limits_.maxDepth));
+    if (form_->searchesRunning() == limits_.maxDepth && !visibleAndEnabled(form_->btnStoj))
+        fail("at the cap the innermost run cannot be stopped");
+    // A held key goes on repeating while the walk runs; it is let go at the end of the run at the latest.
+    if (held_.key) {
+        if (windingDown_ || run.entries > limits_.maxEntries)
+            held_.repeats = 0;
+        repeatHeldKey();
+        return;
+    }
+    if (storm_.presses > 0 && !windingDown_) {
+        stormOn();
+        return;
+    }
     if (!failure_.empty() || windingDown_ || run.entries > limits_.maxEntries || done_ >= limits_.actions) {
         windingDown_ = true;
         windDown();
@@ -343,7 +430,7 @@ void Monkey::windDown()
     ++done_;
     if (visibleAndEnabled(f.btnStoj)) {
         clickStop();
-    } else if (visibleAndEnabled(f.btnHladaj2) && runs_.size() <= static_cast<std::size_t>(limits_.maxDepth)) {
+    } else if (visibleAndEnabled(f.btnHladaj2) && runs_.size() < static_cast<std::size_t>(limits_.maxDepth)) {
         clickSearch(f.btnHladaj2, 2);
     } else if (visibleAndEnabled(f.btnKresli)) {
         clickDraw();
@@ -387,9 +474,15 @@ void Monkey::typeIntoLog()
     QTest::mouseClick(memo->viewport(), Qt::LeftButton);
     for (int i = 0, n = 1 + pick(3); i < n; ++i) {
         switch (pick(4)) {
-        case 0: QTest::keyClick(memo, Qt::Key_Return); break;
-        case 1: QTest::keyClick(memo, Qt::Key_Backspace); break;
-        default: typeText(memo, randomText()); break;
+        case 0:
+            QTest::keyClick(memo, Qt::Key_Return);
+            break;
+        case 1:
+            QTest::keyClick(memo, Qt::Key_Backspace);
+            break;
+        default:
+            typeText(memo, randomText());
+            break;
         }
     }
 }
@@ -411,8 +504,12 @@ void Monkey::moveSlider()
 {
     QSlider* s = form_->TrackBar1;
     switch (pick(4)) {
-    case 0: QTest::keyClick(s, Qt::Key_Home); break;
-    case 1: QTest::keyClick(s, Qt::Key_Left); break;
+    case 0:
+        QTest::keyClick(s, Qt::Key_Home);
+        break;
+    case 1:
+        QTest::keyClick(s, Qt::Key_Left);
+        break;
     case 2:
         if (s->value() < SliderTop)
             QTest::keyClick(s, Qt::Key_Right);

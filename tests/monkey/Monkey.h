@@ -8,7 +8,9 @@
 #include "maze/RandomSource.h"
 #include "support/RecordingPrompter.h"
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -25,18 +27,22 @@ class QWidget;
 class NumberBox;
 class TForm1;
 
-// A user who clicks, types and closes at random on the real window, with the
-// speed slider kept between 0 and 5. Actions inside a search run from a timer
-// that the walk's event dispatch fires, so they happen between its steps.
-// After every command it checks what must hold whatever came before: a built
-// maze's invariants, the buttons a search restores, that the window still
-// serves events, that a close request ends the program when the running
-// command returns; and, for a run nobody meddled with, its outcome.
+// A user who clicks, types, holds keys down, storms the buttons and closes
+// at random on the real window, with the speed slider kept between 0 and 5.
+// Actions inside a search run from a timer that the walk's event dispatch
+// fires, so they happen between its steps; a held key repeats into every
+// dispatch until it is let go. After every command it checks what must hold
+// whatever came before: a built maze's invariants, the buttons a search
+// restores, that the window still serves events, that a close request ends
+// the program when the running command returns, that searches nest no deeper
+// than the window's cap and a refused one beeps and changes nothing, that a
+// key's repeats act on no command; and, for a run nobody meddled with, its
+// outcome.
 class Monkey {
 public:
     struct Limits {
         long actions = 20000;
-        int maxDepth = 3;      // searches running inside one another
+        int maxDepth = 3;      // the window's cap on searches running inside one another
         int maxEntries = 250;  // entries of a run before the user winds it down
     };
 
@@ -70,6 +76,30 @@ private:
         int entries = 0;
     };
 
+    // How a command button is pressed: a click, a struck key, the first press
+    // of a held key, or the release that ends a held Space.
+    using Press = std::function<void()>;
+    // What a press on a command must not change when it acts on nothing.
+    struct Snapshot {
+        TBludisko grid;
+        bool najdeny = false;
+        bool zastaveny = false;
+        QStringList log;
+        QImage surface;
+        std::vector<bool> buttons;  // visible and enabled, the five commands and the panel
+        bool operator==(const Snapshot&) const = default;
+    };
+    struct HeldKey {
+        int key = 0;
+        QPushButton* button = nullptr;  // where it was first pressed
+        int repeats = 0;                // still to come before it is let go
+    };
+    struct Storm {
+        QPushButton* button = nullptr;
+        int presses = 0;  // still to come, one per dispatch
+        int how = 0;      // 0 click, 1 Enter, 2 Space
+    };
+
     void newWindow();
     void act(bool quietOnly);
     void onStep(std::size_t level);
@@ -77,10 +107,22 @@ private:
 
     // Actions.
     void clickCommand(QPushButton* button);
-    void clickSearch(QPushButton* button, int kind);
+    Press mouse(QPushButton* button);
+    void activate(QPushButton* button, const Press& press);
+    void clickSearch(int kind, const Press& press);
+    void clickSearch(QPushButton* button, int kind) { clickSearch(kind, mouse(button)); }
+    void refusedSearch(const Press& press);
+    void clickBuild(const Press& press);
     void clickBuild();
+    void clickDraw(const Press& press);
     void clickDraw();
+    void clickStop(const Press& press);
     void clickStop();
+    void holdKey();
+    void repeatHeldKey();
+    void letGo();
+    void startStorm();
+    void stormOn();
     void arrow(NumberBox* box);
     void typeInto(QLineEdit* edit, const QString& text);
     void typeIntoLog();
@@ -89,12 +131,14 @@ private:
     void requestClose();
 
     // Checks.
+    Snapshot snapshot() const;
     void checkBuilt(int n, int monsterX, int monsterY);
     void checkRun(const Run& run);
     void checkServes();
     void fail(const std::string& what);
 
     bool visibleAndEnabled(const QWidget* w) const;
+    std::vector<QPushButton*> commands() const;
     std::vector<NumberBox*> visibleBoxes() const;
     void taintRuns();
     QString randomText();
@@ -121,6 +165,8 @@ private:
     bool windowGone_ = false;
     bool windingDown_ = false;
     bool stopAfterFind_ = false;
+    HeldKey held_;
+    Storm storm_;
     long stuckSteps_ = 0;
 
     long done_ = 0;

@@ -27,12 +27,13 @@ int moveOf(const QString& word)
     return Zaciatok;
 }
 
-} // namespace
+}  // namespace
 
 void Monkey::checkServes()
 {
     bool served = false;
-    QMetaObject::invokeMethod(form_.get(), [&served] { served = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        form_.get(), [&served] { served = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     if (!served)
         fail("the window no longer serves events");
@@ -126,7 +127,6 @@ void Monkey::checkRun(const Run& run)
                 why << "cell (" << x << ", " << y << ") off the path holds " << mark << "; ";
         }
     if (!why.str().empty())
-        fail((run.kind == 1 ? "path search" : "numbered search") + std::string(" from (") +
-             std::to_string(run.startX) + ", " + std::to_string(run.startY) + "): " + why.str() + "\n" +
-             obrazok(grid_, run.n));
+        fail((run.kind == 1 ? "path search" : "numbered search") + std::string(" from (") + std::to_string(run.startX) +
+             ", " + std::to_string(run.startY) + "): " + why.str() + "\n" + obrazok(grid_, run.n));
 }

@@ -36,11 +36,11 @@ void tellReplay()
     if (!current)
         return;
     char line[160];
-    const int len = std::snprintf(line, sizeof line,
-                                  "\nmonkey died: seed %u, action %ld (replay with BLUDISKO_MONKEY_SEED=%u)\n",
-                                  currentSeed, current->actionsDone(), currentSeed);
-    if (len > 0)
-        [[maybe_unused]] auto written = ::write(STDERR_FILENO, line, static_cast<std::size_t>(len));
+    const int len =
+        std::snprintf(line, sizeof line, "\nmonkey died: seed %u, action %ld (replay with BLUDISKO_MONKEY_SEED=%u)\n",
+                      currentSeed, current->actionsDone(), currentSeed);
+    if (len > 0) [[maybe_unused]]
+        auto written = ::write(STDERR_FILENO, line, static_cast<std::size_t>(len));
 }
 
 void onAbort(int)
@@ -81,4 +81,4 @@ TEST(Monkey, RandomUserActionsKeepTheWindowSound)
         std::printf("  %s: %ld\n", what.c_str(), count);
 }
 
-} // namespace
+}  // namespace
