@@ -150,6 +150,14 @@ std::vector<std::string> sStenou(std::vector<std::string> picture, int x, int y,
     return picture;
 }
 
+std::vector<std::string> sChodbou(std::vector<std::string> picture, int y, int x1, int x2)
+{
+    std::string& row = picture.at(static_cast<std::size_t>(2 * y - 1));
+    for (int x = x1; x < x2; ++x)
+        row.at(static_cast<std::size_t>(3 * x)) = ' ';
+    return picture;
+}
+
 std::string znacky(const TBludisko& grid, int width, int height)
 {
     std::string out;

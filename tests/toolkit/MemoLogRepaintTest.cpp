@@ -6,6 +6,7 @@
 // every change, what it shows must be what a full repaint shows, and what a
 // plain text edit set up and changed the same way shows.
 #include "SimulatedInput.h"
+#include "support/Pixels.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MemoLog.h"
 
@@ -100,26 +101,6 @@ public:
     MemoLog* memo = nullptr;
     QPlainTextEdit* plain = nullptr;
 };
-
-QRect differingPart(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.rect() | b.rect();
-    QRect part;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                part |= QRect(x, y, 1, 1);
-    return part;
-}
-
-std::string describe(const QRect& r)
-{
-    if (r.isNull())
-        return "no pixel";
-    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ", " +
-           std::to_string(r.y());
-}
 
 // One change made to both memos.
 struct Step {
@@ -233,9 +214,9 @@ TEST_P(MemoRepaint, ShowsWhatAFullRepaintAndAPlainTextEditShow)
         const QImage plainShown = t.onScreen(t.plain);
         EXPECT_EQ(t.memo->toPlainText(), t.plain->toPlainText());
         EXPECT_EQ(t.memo->verticalScrollBar()->value(), t.plain->verticalScrollBar()->value());
-        EXPECT_EQ(describe(differingPart(memoShown, plainShown)), "no pixel") << "against the plain text edit";
+        EXPECT_EQ(px::differingPart(memoShown, plainShown), QRect()) << "against the plain text edit";
         t.memo->repaint();
-        EXPECT_EQ(describe(differingPart(memoShown, t.onScreen(t.memo))), "no pixel") << "against a full repaint";
+        EXPECT_EQ(px::differingPart(memoShown, t.onScreen(t.memo)), QRect()) << "against a full repaint";
         if (::testing::Test::HasFailure())
             return;  // the first step that differs tells it; the rest repeat it
     }

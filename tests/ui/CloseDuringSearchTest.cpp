@@ -90,22 +90,12 @@ TEST_F(CloseRequestWindow, WithNoRunTheWindowClosesAtOnce)
 }
 
 // The real message boxes: once the request is recorded, none waits for the user.
-TEST(CloseWithRealBoxes, BoxesOpenedAfterTheRequestCloseAtOnce)
+using CloseWithRealBoxes = SearchWindow;
+
+TEST_F(CloseWithRealBoxes, BoxesOpenedAfterTheRequestCloseAtOnce)
 {
-    TBludisko grid;
-    bool najdeny = false;
-    bool zastaveny = false;
-    int quits = 0;
-    TForm1 form({&grid, &najdeny, &zastaveny, nullptr, nullptr, [&] { ++quits; }});
-    form.TrackBar1->setValue(0);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.SEd_dimension->setValue(5);
-    form.SEd_netvor_x->setValue(5);
-    form.SEd_netvor_y->setValue(5);
-    form.Edit1->setText(QStringLiteral("0"));
-    QTest::mouseClick(form.btnVytvor, Qt::LeftButton);
-    QTest::mouseClick(form.btnKresli, Qt::LeftButton);
+    open({.realBoxes = true});
+    openMaze(5, {5, 5}, {1, 1});
 
     // Should a box wait after all, close it so the test fails instead of hanging.
     int waited = 0;
@@ -120,10 +110,10 @@ TEST(CloseWithRealBoxes, BoxesOpenedAfterTheRequestCloseAtOnce)
 
     EachDispatch each([&](int k) {
         if (k == 1)
-            form.close();
+            form->close();
     });
     each.start();
-    QTest::mouseClick(form.btnHladaj1, Qt::LeftButton);
+    click(form->btnHladaj1);
 
     EXPECT_EQ(waited, 0) << "a box waited for the user";
     EXPECT_EQ(each.count(), 25);

@@ -190,10 +190,7 @@ TEST_F(HeldKeys, WithTheCapReachedAfterARunEndsTheNextSearchStartsAgain)
 {
     // A window allowing two searches: the third is refused, and once the
     // inner run has ended a further one may start inside the outer.
-    form = std::make_unique<TForm1>(TForm1Env{&grid, &najdeny, &zastaveny, &prompter, nullptr, [this] { ++quits; }, 2});
-    form->TrackBar1->setValue(0);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    open({.maxSearches = 2});
     maze(CutOffCorridor, {5, 5}, {1, 1});
     int most = 0;
     EachDispatch each([&](int k) {

@@ -64,19 +64,7 @@ const QString NedaNajst = QStringLiteral("Netvor sa neda najst");
 const QString ZastavenePath = QStringLiteral("Zastavené používateľom");
 
 // Row 1 one corridor, the monster at its left end; every other cell closed in.
-const std::vector<std::string> Corridor = {
-    "+--+--+--+--+--+",
-    "|M             |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-};
+const std::vector<std::string> Corridor = sNetvorom(sChodbou(uzavrete(5), 1, 1, 5), 1, 1);
 
 // Open but for the closed-in cell (1, 5).
 const std::vector<std::string> Pocket = {
@@ -229,7 +217,7 @@ TEST_P(Nesting, OuterRunGoesOnAsTheInnerRunLeftIt)
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y)
             if (grid(x, y).cislo <= 0) {
-                EXPECT_EQ(countColour(surface(), square(x, y), Qt::blue), 0) << "no square left at " << x << "," << y;
+                EXPECT_EQ(px::count(surface(), square(x, y), px::Blue), 0) << "no square left at " << x << "," << y;
             }
     const bool built = std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) { return s.what == Do::Build; });
     if (built) {

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "SearchHarness.h"
-#include "WindowFixture.h"
 #include "support/AccessibleEvents.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/MemoLog.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "Pixels.h"
+#include "support/Pixels.h"
 
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "Pixels.h"
+#include "support/Pixels.h"
 
 #include "support/AsciiMaze.h"
 #include "toolkit/Canvas.h"

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "support/QtPrinting.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -13,8 +15,8 @@
 #include <initializer_list>
 #include <string>
 
-// Reading a surface in tests: colours by name, counts, bounding boxes, and a
-// picture of a small region for failure messages.
+// Reading a surface in tests: colours by name, counts, bounding boxes, where
+// two images differ, and a picture of a small region for failure messages.
 namespace px {
 
 inline const QColor Black{0, 0, 0};
@@ -67,6 +69,20 @@ inline QRect box(const QImage& img, const std::function<bool(QColor)>& pick)
 inline QRect box(const QImage& img, const QColor& c)
 {
     return box(img, [&](QColor p) { return p == c; });
+}
+
+// The bounding box of the pixels in which two images differ; empty when none,
+// both images' whole area when their sizes differ.
+inline QRect differingPart(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.rect() | b.rect();
+    QRect part;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                part |= QRect(x, y, 1, 1);
+    return part;
 }
 
 inline char letter(const QColor& c)
