@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "NumberBoxWindow.h"
 #include "SimulatedInput.h"
-#include "support/RecordingPrompter.h"
-#include "toolkit/NumberBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,46 +23,14 @@
 
 namespace {
 
-// A shown, active window with the boxes under test and a plain edit that can
-// take the focus from them, so that focus moves as on a desktop.
-class NumberBoxTest : public testing::Test {
+class NumberBoxTest : public NumberBoxWindow {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-        window.resize(200, 100);
-        other = new QLineEdit(&window);
-        other->setGeometry(100, 10, 50, 22);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-
-    NumberBox* box(std::int32_t min, std::int32_t max, const QString& text, bool editorEnabled = true)
-    {
-        auto* b = new NumberBox(min, max, min, editorEnabled, &window);
-        b->setGeometry(10, 10, 51, 22);
-        b->setText(text);
-        b->setPrompter(&prompter);
-        b->show();
-        QObject::connect(b, &NumberBox::changed, [this] { ++changes; });
-        changes = 0;
-        return b;
-    }
-
     // Puts the focus in a box's editor and checks that it is really there.
     static void focus(QWidget* w)
     {
         w->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(w->hasFocus());
     }
-
-    QWidget window;
-    QLineEdit* other = nullptr;
-    RecordingPrompter prompter;
-    int changes = 0;
 };
 
 TEST_F(NumberBoxTest, ValueReadsTheTextOrTheLowerLimit)
