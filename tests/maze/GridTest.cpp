@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 void fillMarks(TBludisko& grid, int value)
@@ -51,6 +53,7 @@ TEST(Grid, DirectionCodes)
 TEST(Grid, NulujClearsOnlyTheArea)
 {
     for (int n : {5, 12, 20}) {
+        SCOPED_TRACE("n=" + std::to_string(n));
         TBludisko grid;
         fillMarks(grid, 7);
         grid(3, 3).steny = {true, false, true, false};

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "SimulatedInput.h"
+#include "support/QtPrinting.h"
 #include "toolkit/MemoLog.h"
 
 #include <QLineEdit>
@@ -12,32 +13,30 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 TEST(MemoLog, CountsLinesButNotAnEmptyLastOne)
 {
-    struct Case {
-        const char* text;
-        int count;
-        QStringList lines;
+    // Each text with the lines the log counts in it.
+    const std::pair<const char*, QStringList> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+        {"\n\nc", {"", "", "c"}},
     };
-    const Case cases[] = {
-        {"", 0, {}},
-        {"a", 1, {"a"}},
-        {"a\nb", 2, {"a", "b"}},
-        {"a\nb\n", 2, {"a", "b"}},
-        {"a\n\n", 2, {"a", ""}},
-        {"\n", 1, {""}},
-        {"\n\nc", 3, {"", "", "c"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const auto& [text, lines] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(text));
         MemoLog log;
-        log.insertPlainText(QString::fromUtf8(c.text));
-        EXPECT_EQ(log.count(), c.count);
-        EXPECT_EQ(log.lines(), c.lines);
+        log.insertPlainText(QString::fromUtf8(text));
+        EXPECT_EQ(log.count(), lines.size());
+        EXPECT_EQ(log.lines(), lines);
     }
 }
 
@@ -54,7 +53,7 @@ TEST(MemoLog, AppendGoesOnANewLastLineOrFillsAnEmptyOne)
         {"a\n\n", "a\n\nvpravo"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
         MemoLog log;
         log.insertPlainText(QString::fromUtf8(c.typed));
         log.appendLine(QStringLiteral("vpravo"));
@@ -82,7 +81,7 @@ TEST(MemoLog, DeleteRemovesOneLineOrNothingOutsideTheLines)
         {"", 0, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.index));
+        SCOPED_TRACE(::testing::PrintToString(c.text) + " at " + std::to_string(c.index));
         MemoLog log;
         log.insertPlainText(QString::fromUtf8(c.text));
         log.deleteLine(c.index);

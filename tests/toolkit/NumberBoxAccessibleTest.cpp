@@ -155,7 +155,7 @@ TEST_F(NumberBoxAccessibleTest, ValueIsWhatTheBoxReadsAndTextIsItsText)
         {5, 20, QStringLiteral("-"), 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
+        SCOPED_TRACE(limitsAndText(c.min, c.max, c.text));
         NumberBox* b = box(c.min, c.max, c.text);
         QAccessibleValueInterface* v = spin(b)->valueInterface();
         ASSERT_TRUE(v);
@@ -259,7 +259,8 @@ TEST_F(NumberBoxAccessibleTest, IncreaseAndDecreaseStepAsTheArrows)
         {false, QStringLiteral("1"), false, QStringLiteral("1")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before.toStdString() + (c.increase ? " up" : " down"));
+        SCOPED_TRACE(::testing::PrintToString(c.before) + (c.editorEnabled ? "" : " arrows only") +
+                     (c.increase ? ", increased" : ", decreased"));
         NumberBox* b = box(1, 10, c.before, c.editorEnabled);
         QAccessibleActionInterface* a = spin(b)->actionInterface();
         ASSERT_TRUE(a);

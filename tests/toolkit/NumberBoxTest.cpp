@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST_F(NumberBoxTest, ValueReadsTheTextOrTheLowerLimit)
         {5, 20, QStringLiteral("99999999999"), 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
+        SCOPED_TRACE(limitsAndText(c.min, c.max, c.text));
         NumberBox* b = box(c.min, c.max, c.text);
         EXPECT_EQ(b->value(), c.value);
         EXPECT_EQ(b->text(), c.text) << "reading must not touch the text";
@@ -88,7 +90,7 @@ TEST_F(NumberBoxTest, SetValueBringsIntoTheLimitsAndWritesOnlyANewText)
         {10, 1, QStringLiteral("5"), 20, QStringLiteral("1"), 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before.toStdString() + " <- " + std::to_string(c.v));
+        SCOPED_TRACE(limitsAndText(c.min, c.max, c.before) + " set to " + std::to_string(c.v));
         NumberBox* b = box(c.min, c.max, c.before);
         b->setValue(c.v);
         EXPECT_EQ(b->text(), c.after);
@@ -130,6 +132,21 @@ void give(NumberBox* b, Input input)
     }
 }
 
+const char* inputName(Input input)
+{
+    switch (input) {
+    case Input::UpArrow: return "the up arrow";
+    case Input::DownArrow: return "the down arrow";
+    case Input::UpKey: return "the Up key";
+    case Input::DownKey: return "the Down key";
+    case Input::PageUp: return "Page Up";
+    case Input::PageDown: return "Page Down";
+    case Input::WheelOnEditor: return "the wheel on the editor";
+    case Input::WheelOnArrow: return "the wheel on an arrow";
+    }
+    return "?";
+}
+
 TEST_F(NumberBoxTest, ArrowsAndCursorKeysStepFromTheValueRead)
 {
     struct Case {
@@ -164,7 +181,8 @@ TEST_F(NumberBoxTest, ArrowsAndCursorKeysStepFromTheValueRead)
         {1, 10, true, QStringLiteral("5"), Input::WheelOnArrow, QStringLiteral("5")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before.toStdString() + " input " + std::to_string(static_cast<int>(c.input)));
+        SCOPED_TRACE(limitsAndText(c.min, c.max, c.before) + (c.editorEnabled ? "" : " arrows only") + ", " +
+                     inputName(c.input));
         NumberBox* b = box(c.min, c.max, c.before, c.editorEnabled);
         give(b, c.input);
         EXPECT_EQ(b->text(), c.after);
@@ -205,7 +223,7 @@ TEST_F(NumberBoxTest, LeavingCorrectsANumberOutsideTheLimits)
         {QStringLiteral("99999999999"), QStringLiteral("99999999999")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before.toStdString());
+        SCOPED_TRACE(::testing::PrintToString(c.before));
         NumberBox* b = box(1, 10, c.before);
         focus(b->editor());
         EXPECT_EQ(b->text(), c.before) << "entering changes nothing";
@@ -267,7 +285,9 @@ TEST_F(NumberBoxTest, TypingFilterBeepsAtEveryDroppedKey)
         {false, QStringLiteral("8"), QString(), Qt::Key_Delete, QStringLiteral("8"), 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString() + " key " + std::to_string(c.key) + (c.editorEnabled ? "" : " arrows only"));
+        SCOPED_TRACE(::testing::PrintToString(c.before) + (c.editorEnabled ? "" : " arrows only") + ", typed " +
+                     ::testing::PrintToString(c.typed) +
+                     (c.key ? ", then " + QKeySequence(c.key).toString().toStdString() : std::string()));
         NumberBox* b = box(1, 10, c.before, c.editorEnabled);
         focus(b->editor());
         b->editor()->end(false);

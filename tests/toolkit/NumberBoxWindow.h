@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "support/QtPrinting.h"
 #include "support/RecordingPrompter.h"
 #include "toolkit/NumberBox.h"
 
@@ -17,6 +18,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+// A box's limits and its text, to name a row of a case table: 1..10 "5".
+inline std::string limitsAndText(std::int32_t min, std::int32_t max, const QString& text)
+{
+    return std::to_string(min) + ".." + std::to_string(max) + " " + ::testing::PrintToString(text);
+}
 
 // The number box tests' fixture: a shown, active window under the Slovak
 // locale, holding the boxes under test and a plain edit that can take the

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_P(HeldOnACommand, AHeldKeyPressesTheButtonOnce)
     openMaze(5, {1, 1}, {1, 1});
     QPushButton* button = form.get()->*GetParam().button;
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        SCOPED_TRACE(key);
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         form->btnKresli->setEnabled(true);
         form->btnStoj->show();
         form->Panel1->show();
