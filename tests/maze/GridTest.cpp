@@ -97,7 +97,7 @@ TEST(Grid, OutOfRangeInputsNeverLeaveTheGrid)
 
 TEST(Grid, AsciiPictureRoundTrips)
 {
-    const std::vector<std::string> picture{
+    const std::vector<std::string> picture({
         "+--+--+--+--+--+",
         "|        |     |",
         "+  +--+  +  +  +",
@@ -109,7 +109,7 @@ TEST(Grid, AsciiPictureRoundTrips)
         "+  +  +  +  +  +",
         "|              |",
         "+--+--+--+--+--+",
-    };
+    });
     TBludisko grid;
     zObrazka(grid, picture);
     EXPECT_EQ(grid(2, 2).cislo, Netvor);
@@ -124,4 +124,4 @@ TEST(Grid, AsciiPictureRoundTrips)
     EXPECT_EQ(obrazok(grid, 5), joined);
 }
 
-} // namespace
+}  // namespace

@@ -169,8 +169,16 @@ inline const Log snakeLog = repeat({{"vpravo", 4},
                                     {"vpravo", 4}});
 
 // From (1, 1) the move right leads into a dead end; down is the monster.
-inline const std::vector<std::string> deadEndRight{
-    "+--+--+--+--+--+", "|     |        |", "+  +--+  +  +  +", "| M|           |",
-    "+--+  +  +  +  +", "|              |", "+  +  +  +  +  +", "|              |",
-    "+  +  +  +  +  +", "|              |", "+--+--+--+--+--+",
-};
+inline const std::vector<std::string> deadEndRight({
+    "+--+--+--+--+--+",
+    "|     |        |",
+    "+  +--+  +  +  +",
+    "| M|           |",
+    "+--+  +  +  +  +",
+    "|              |",
+    "+  +  +  +  +  +",
+    "|              |",
+    "+  +  +  +  +  +",
+    "|              |",
+    "+--+--+--+--+--+",
+});

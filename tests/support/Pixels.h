@@ -25,7 +25,10 @@ inline const QColor Red{255, 0, 0};
 inline const QColor Blue{0, 0, 255};
 inline const QColor Green{0, 128, 0};
 
-inline QColor at(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+inline QColor at(const QImage& img, int x, int y)
+{
+    return img.pixelColor(x, y);
+}
 
 inline int count(const QImage& img, const QRect& area, const QColor& c)
 {
@@ -37,7 +40,10 @@ inline int count(const QImage& img, const QRect& area, const QColor& c)
     return n;
 }
 
-inline int count(const QImage& img, const QColor& c) { return count(img, img.rect(), c); }
+inline int count(const QImage& img, const QColor& c)
+{
+    return count(img, img.rect(), c);
+}
 
 // Whether every pixel of the area has one of the colours.
 inline bool only(const QImage& img, const QRect& area, std::initializer_list<QColor> colours)
@@ -113,7 +119,10 @@ inline std::string picture(const QImage& img, const QRect& area)
     return out;
 }
 
-inline std::string picture(const QImage& img) { return picture(img, img.rect()); }
+inline std::string picture(const QImage& img)
+{
+    return picture(img, img.rect());
+}
 
 // Empty when every pixel of the image has the expected colour; otherwise the
 // number of wrong pixels, the first of them, and both pictures when small.
@@ -137,4 +146,4 @@ inline std::string differences(const QImage& img, const std::function<QColor(int
     return out;
 }
 
-} // namespace px
+}  // namespace px

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "toolkit/MemoLog.h"
 #include "SimulatedInput.h"
 #include "support/QtPrinting.h"
-#include "toolkit/MemoLog.h"
 
 #include <QLineEdit>
 #include <QTextBlock>
@@ -155,8 +155,9 @@ TEST(MemoLog, EachAppendAndDeleteIsOneChangeAtTheEnd)
         int position, removed, added;
     };
     std::vector<Change> changes;
-    QObject::connect(log.document(), &QTextDocument::contentsChange,
-                     [&](int position, int removed, int added) { changes.push_back({position, removed, added}); });
+    QObject::connect(log.document(), &QTextDocument::contentsChange, [&](int position, int removed, int added) {
+        changes.push_back({position, removed, added});
+    });
 
     const int end = log.document()->characterCount() - 1;
     log.appendLine(QStringLiteral("dole"));
@@ -190,7 +191,6 @@ TEST(MemoLog, TabMovesTheFocusOn)
     EXPECT_EQ(log->toPlainText(), QString());
 }
 
-
 // A helper to see what the memo shows: whether the last line lies in its viewport.
 class VisibleMemo : public MemoLog {
 public:
@@ -217,4 +217,4 @@ TEST(MemoLog, TheNewestLineStaysInViewAsTheLogGrowsAndShrinks)
     }
 }
 
-} // namespace
+}  // namespace

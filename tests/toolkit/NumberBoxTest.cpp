@@ -116,33 +116,57 @@ void give(NumberBox* b, Input input)
 {
     auto wheel = [](QWidget* w) {
         const QPointF at = QRectF(w->rect()).center();
-        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
         QApplication::sendEvent(w, &e);
     };
     switch (input) {
-    case Input::UpArrow: clickWidget(b->upButton()); break;
-    case Input::DownArrow: clickWidget(b->downButton()); break;
-    case Input::UpKey: pressKey(b->editor(), Qt::Key_Up); break;
-    case Input::DownKey: pressKey(b->editor(), Qt::Key_Down); break;
-    case Input::PageUp: pressKey(b->editor(), Qt::Key_PageUp); break;
-    case Input::PageDown: pressKey(b->editor(), Qt::Key_PageDown); break;
-    case Input::WheelOnEditor: wheel(b->editor()); break;
-    case Input::WheelOnArrow: wheel(b->upButton()); break;
+    case Input::UpArrow:
+        clickWidget(b->upButton());
+        break;
+    case Input::DownArrow:
+        clickWidget(b->downButton());
+        break;
+    case Input::UpKey:
+        pressKey(b->editor(), Qt::Key_Up);
+        break;
+    case Input::DownKey:
+        pressKey(b->editor(), Qt::Key_Down);
+        break;
+    case Input::PageUp:
+        pressKey(b->editor(), Qt::Key_PageUp);
+        break;
+    case Input::PageDown:
+        pressKey(b->editor(), Qt::Key_PageDown);
+        break;
+    case Input::WheelOnEditor:
+        wheel(b->editor());
+        break;
+    case Input::WheelOnArrow:
+        wheel(b->upButton());
+        break;
     }
 }
 
 const char* inputName(Input input)
 {
     switch (input) {
-    case Input::UpArrow: return "the up arrow";
-    case Input::DownArrow: return "the down arrow";
-    case Input::UpKey: return "the Up key";
-    case Input::DownKey: return "the Down key";
-    case Input::PageUp: return "Page Up";
-    case Input::PageDown: return "Page Down";
-    case Input::WheelOnEditor: return "the wheel on the editor";
-    case Input::WheelOnArrow: return "the wheel on an arrow";
+    case Input::UpArrow:
+        return "the up arrow";
+    case Input::DownArrow:
+        return "the down arrow";
+    case Input::UpKey:
+        return "the Up key";
+    case Input::DownKey:
+        return "the Down key";
+    case Input::PageUp:
+        return "Page Up";
+    case Input::PageDown:
+        return "Page Down";
+    case Input::WheelOnEditor:
+        return "the wheel on the editor";
+    case Input::WheelOnArrow:
+        return "the wheel on an arrow";
     }
     return "?";
 }
@@ -172,8 +196,7 @@ TEST_F(NumberBoxTest, ArrowsAndCursorKeysStepFromTheValueRead)
         {5, 20, false, QStringLiteral("10"), Input::DownKey, QStringLiteral("9")},
         {5, 20, false, QStringLiteral("20"), Input::UpKey, QStringLiteral("20")},
         {3, 3, true, QStringLiteral("3"), Input::UpArrow, QStringLiteral("4")},
-        {INT32_MIN, INT32_MIN, true, QStringLiteral("-2147483648"), Input::DownArrow,
-         QStringLiteral("-2147483648")},
+        {INT32_MIN, INT32_MIN, true, QStringLiteral("-2147483648"), Input::DownArrow, QStringLiteral("-2147483648")},
         // Only the arrows and the Up/Down keys step.
         {1, 10, true, QStringLiteral("5"), Input::PageUp, QStringLiteral("5")},
         {1, 10, true, QStringLiteral("5"), Input::PageDown, QStringLiteral("5")},
@@ -377,4 +400,4 @@ TEST_F(NumberBoxTest, ChangedFollowsEveryTypedChange)
     EXPECT_EQ(changes, 3) << "a dropped key changes nothing";
 }
 
-} // namespace
+}  // namespace

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "toolkit/Prompter.h"
+#include "support/Texts.h"
 #include "toolkit/CloseRequest.h"
 #include "toolkit/MessageBox.h"
-#include "support/Texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

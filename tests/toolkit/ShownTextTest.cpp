@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "support/Texts.h"
 #include "toolkit/ShownText.h"
+#include "support/Texts.h"
 
 #include <QApplication>
 #include <QFontMetrics>

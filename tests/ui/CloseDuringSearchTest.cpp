@@ -15,10 +15,10 @@ using CloseRequestWindow = SearchWindow;
 
 struct CloseCase {
     const char* name;
-    bool path;       // "Hľadaj len cestu" instead of "Hľadaj a čísluj"
-    int innerAt;     // dispatch in which a numbered search is started inside; 0: none
-    int closeAt;     // dispatch in which the window is asked to close
-    int stopAt;      // 0: no stop
+    bool path;    // "Hľadaj len cestu" instead of "Hľadaj a čísluj"
+    int innerAt;  // dispatch in which a numbered search is started inside; 0: none
+    int closeAt;  // dispatch in which the window is asked to close
+    int stopAt;   // 0: no stop
     int dispatches;
     QStringList messages;
 };
@@ -68,14 +68,18 @@ TEST_P(CloseDuringRun, WalkGoesOnAndTheProgramEndsWhenTheOutermostCommandReturns
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CloseDuringRun,
-    ::testing::Values(
-        CloseCase{"PathSearchRunsToItsFind", true, 0, 3, 0, 25, {QStringLiteral("Mám")}},
-        CloseCase{"NumberedSearchRunsToItsFind", false, 0, 3, 0, 25, {QStringLiteral("mam")}},
-        CloseCase{"PathSearchStopped", true, 0, 3, 5, 5, {QStringLiteral("Zastavené používateľom")}},
-        CloseCase{"NumberedSearchStopped", false, 0, 3, 5, 5, {QStringLiteral("Zastavene pouzivatelom")}},
-        CloseCase{"NestedRunsStopped", false, 2, 4, 6, 6,
-            {QStringLiteral("Zastavene pouzivatelom"), QStringLiteral("Zastavene pouzivatelom")}},
-        CloseCase{"NestedRunsFind", false, 2, 4, 0, 2 + 25, {QStringLiteral("mam")}}),
+    ::testing::Values(CloseCase{"PathSearchRunsToItsFind", true, 0, 3, 0, 25, {QStringLiteral("Mám")}},
+                      CloseCase{"NumberedSearchRunsToItsFind", false, 0, 3, 0, 25, {QStringLiteral("mam")}},
+                      CloseCase{"PathSearchStopped", true, 0, 3, 5, 5, {QStringLiteral("Zastavené používateľom")}},
+                      CloseCase{"NumberedSearchStopped", false, 0, 3, 5, 5, {QStringLiteral("Zastavene pouzivatelom")}},
+                      CloseCase{"NestedRunsStopped",
+                                false,
+                                2,
+                                4,
+                                6,
+                                6,
+                                {QStringLiteral("Zastavene pouzivatelom"), QStringLiteral("Zastavene pouzivatelom")}},
+                      CloseCase{"NestedRunsFind", false, 2, 4, 0, 2 + 25, {QStringLiteral("mam")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloseRequestWindow, WithNoRunTheWindowClosesAtOnce)
@@ -121,4 +125,4 @@ TEST_F(CloseWithRealBoxes, BoxesOpenedAfterTheRequestCloseAtOnce)
     EXPECT_EQ(quits, 1);
 }
 
-} // namespace
+}  // namespace

@@ -105,10 +105,11 @@ TEST_P(NumberedOutcome, ButtonsAreRestoredBeforeTheMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, NumberedOutcome,
-    ::testing::Values(Outcome{"Stopped", false, 7, {QStringLiteral("Zastavene pouzivatelom")}, false},
-                      Outcome{"Exhausted", true, 0, {QStringLiteral("Netvor sa neda najst")}, false},
-                      Outcome{"StoppedAfterTheFind", false, 25,
-                              {QStringLiteral("mam"), QStringLiteral("Zastavene pouzivatelom")}, true}),
+    ::testing::Values(
+        Outcome{"Stopped", false, 7, {QStringLiteral("Zastavene pouzivatelom")}, false},
+        Outcome{"Exhausted", true, 0, {QStringLiteral("Netvor sa neda najst")}, false},
+        Outcome{
+            "StoppedAfterTheFind", false, 25, {QStringLiteral("mam"), QStringLiteral("Zastavene pouzivatelom")}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NumberedSearch, StartOnTheMonsterDrawsNoSquare)
@@ -124,4 +125,4 @@ TEST_F(NumberedSearch, StartOnTheMonsterDrawsNoSquare)
     EXPECT_TRUE(log().isEmpty());
 }
 
-} // namespace
+}  // namespace

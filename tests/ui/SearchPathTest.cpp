@@ -135,10 +135,11 @@ TEST_P(PathOutcome, MessageComesWhileTheStopButtonIsStillShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, PathOutcome,
-    ::testing::Values(Outcome{"Stopped", false, 8, {QStringLiteral("Zastavené používateľom")}, false},
-                      Outcome{"Exhausted", true, 0, {QStringLiteral("Netvor sa nedá nájsť")}, false},
-                      Outcome{"StoppedAfterTheFind", false, 25,
-                              {QStringLiteral("Mám"), QStringLiteral("Zastavené používateľom")}, true}),
+    ::testing::Values(
+        Outcome{"Stopped", false, 8, {QStringLiteral("Zastavené používateľom")}, false},
+        Outcome{"Exhausted", true, 0, {QStringLiteral("Netvor sa nedá nájsť")}, false},
+        Outcome{
+            "StoppedAfterTheFind", false, 25, {QStringLiteral("Mám"), QStringLiteral("Zastavené používateľom")}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PathSearch, LinesTypedIntoTheLogTakePartInTheDeletes)
@@ -183,7 +184,7 @@ TEST_F(PathSearch, NewSearchClearsTheOldTrailAndAStartOnTheMonsterCoversItsDisc)
     EXPECT_TRUE(form->btnHladaj1->isEnabled());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -199,4 +200,4 @@ TEST_F(PathSearch, TheFocusComesBackToTheSearchButtonAfterTheRun)
     EXPECT_EQ(QApplication::focusWidget(), form->btnHladaj1) << "so Space or Enter runs the search again";
 }
 
-} // namespace
+}  // namespace

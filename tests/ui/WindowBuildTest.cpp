@@ -126,7 +126,7 @@ TEST_F(Build, AFailureInAHandlerLeavesTheWindowServingEvents)
     EXPECT_FALSE(form->Panel1->isHidden());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -144,4 +144,4 @@ TEST_F(Build, TheLogShowsItsNewestLineAfterALongPath)
     EXPECT_EQ(bar->value(), bar->maximum()) << "the view follows the log to its last line";
 }
 
-} // namespace
+}  // namespace

@@ -102,10 +102,8 @@ TEST_F(Dimension, StartBoxesCorrectATypedNumberWhenTheFocusLeaves)
         int value;
     };
     const Case cases[] = {
-        {QStringLiteral("0"), QStringLiteral("1"), 1},
-        {QStringLiteral("25"), QStringLiteral("10"), 10},
-        {QStringLiteral("+3"), QStringLiteral("+3"), 3},
-        {QString(), QString(), 1},
+        {QStringLiteral("0"), QStringLiteral("1"), 1},   {QStringLiteral("25"), QStringLiteral("10"), 10},
+        {QStringLiteral("+3"), QStringLiteral("+3"), 3}, {QString(), QString(), 1},
         {QStringLiteral("7"), QStringLiteral("7"), 7},
     };
     for (const Case& c : cases) {
@@ -121,4 +119,4 @@ TEST_F(Dimension, StartBoxesCorrectATypedNumberWhenTheFocusLeaves)
     EXPECT_EQ(form->SEd_y->value(), 10);
 }
 
-} // namespace
+}  // namespace

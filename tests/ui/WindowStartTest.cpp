@@ -38,7 +38,7 @@ TEST_F(StartState, EveryControlWhereTheDesignPutsIt)
         QRect geometry;  // labels: only the top-left is fixed
         QString text;
         bool enabled;
-        bool shown;      // visible in itself (a hidden parent hides it on screen)
+        bool shown;  // visible in itself (a hidden parent hides it on screen)
     };
     QWidget* w = form.get();
     QWidget* p = form->Panel1;
@@ -49,7 +49,13 @@ TEST_F(StartState, EveryControlWhereTheDesignPutsIt)
         {"Label3", form->Label3, w, {17, 10, 0, 0}, QStringLiteral("Rozmer bludiska"), true, true},
         {"Image1", form->Image1, w, {210, 5, 651, 641}, {}, true, true},
         {"btnVytvor", form->btnVytvor, w, {22, 136, 154, 25}, QStringLiteral("Vytvor bludisko"), true, true},
-        {"btnKresli", form->btnKresli, w, {22, 178, 154, 25}, QStringLiteral("Vykresli bludisko s netvorom"), false, true},
+        {"btnKresli",
+         form->btnKresli,
+         w,
+         {22, 178, 154, 25},
+         QStringLiteral("Vykresli bludisko s netvorom"),
+         false,
+         true},
         {"SEd_netvor_x", form->SEd_netvor_x, w, {69, 70, 51, 22}, QStringLiteral("8"), true, true},
         {"SEd_netvor_y", form->SEd_netvor_y, w, {17, 70, 51, 22}, QStringLiteral("8"), true, true},
         {"Edit1", form->Edit1, w, {132, 105, 39, 21}, QStringLiteral("50"), true, true},
@@ -98,10 +104,8 @@ TEST_F(StartState, NumberBoxesAndSlider)
         bool editorEnabled;
     };
     const Box boxes[] = {
-        {form->SEd_dimension, 5, 20, 10, false},
-        {form->SEd_netvor_x, 1, 10, 8, false},
-        {form->SEd_netvor_y, 1, 10, 8, false},
-        {form->SEd_x, 1, 10, 1, true},
+        {form->SEd_dimension, 5, 20, 10, false}, {form->SEd_netvor_x, 1, 10, 8, false},
+        {form->SEd_netvor_y, 1, 10, 8, false},   {form->SEd_x, 1, 10, 1, true},
         {form->SEd_y, 1, 10, 1, true},
     };
     for (const Box& b : boxes) {
@@ -130,11 +134,20 @@ TEST_F(StartState, TabOrderWindowThenPanel)
     form->btnKresli->setEnabled(true);
     form->btnStoj->show();
     form->Panel1->show();
-    QWidget* expected[] = {form->btnVytvor,  form->btnKresli,  form->SEd_netvor_x->editor(),
-                           form->SEd_netvor_y->editor(), form->Edit1, form->SEd_dimension->editor(),
-                           form->btnStoj,    form->btnHladaj1, form->btnHladaj2,
-                           form->SEd_x->editor(), form->SEd_y->editor(), form->Memo1,
-                           form->TrackBar1,  form->btnVytvor};
+    QWidget* expected[] = {form->btnVytvor,
+                           form->btnKresli,
+                           form->SEd_netvor_x->editor(),
+                           form->SEd_netvor_y->editor(),
+                           form->Edit1,
+                           form->SEd_dimension->editor(),
+                           form->btnStoj,
+                           form->btnHladaj1,
+                           form->btnHladaj2,
+                           form->SEd_x->editor(),
+                           form->SEd_y->editor(),
+                           form->Memo1,
+                           form->TrackBar1,
+                           form->btnVytvor};
     form->btnVytvor->setFocus();
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -144,10 +157,10 @@ TEST_F(StartState, TabOrderWindowThenPanel)
 
 TEST_F(StartState, EveryControlHasAnAccessibleName)
 {
-    for (QWidget* c : std::initializer_list<QWidget*>{form->SEd_dimension, form->SEd_netvor_x, form->SEd_netvor_y,
-                                                      form->Edit1, form->SEd_x, form->SEd_y, form->TrackBar1,
-                                                      form->Memo1, form->Image1})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{form->SEd_dimension, form->SEd_netvor_x, form->SEd_netvor_y, form->Edit1,
+                                         form->SEd_x, form->SEd_y, form->TrackBar1, form->Memo1, form->Image1})
         EXPECT_FALSE(c->accessibleName().isEmpty()) << c->metaObject()->className();
 }
 
-} // namespace
+}  // namespace
