@@ -112,7 +112,7 @@ void Monkey::fail(const std::string& what)
     failure_ = out.str();
 }
 
-bool Monkey::visibleAndEnabled(const QWidget* w) const
+bool Monkey::visibleAndEnabled(const QWidget* w)
 {
     return w->isVisible() && w->isEnabled();
 }

@@ -92,6 +92,7 @@ public:
                 if (grid_(x, y).cislo > 0)
                     byStep[grid_(x, y).cislo] = {x, y};
         std::vector<Bod> out;
+        out.reserve(byStep.size());
         for (const auto& [step, cell] : byStep)
             out.push_back(cell);
         return out;

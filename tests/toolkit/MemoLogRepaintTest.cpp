@@ -154,6 +154,7 @@ Step scrolledTo(int value)
 std::vector<Step> repeated(int n, const std::function<Step(int)>& step)
 {
     std::vector<Step> steps;
+    steps.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         steps.push_back(step(i));
     return steps;

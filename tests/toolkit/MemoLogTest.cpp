@@ -64,8 +64,8 @@ TEST(MemoLog, AppendGoesOnANewLastLineOrFillsAnEmptyOne)
 TEST(MemoLog, DeleteRemovesOneLineOrNothingOutsideTheLines)
 {
     struct Case {
-        const char* text;
-        int index;
+        const char* text = nullptr;
+        int index = 0;
         QStringList lines;
     };
     const Case cases[] = {

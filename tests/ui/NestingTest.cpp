@@ -268,7 +268,7 @@ TEST_P(Nesting, OuterRunGoesOnAsTheInnerRunLeftIt)
     const QFont font = form->Image1->canvas().font();
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y)
-            if (!c.marks.count({x, y})) {
+            if (!c.marks.contains({x, y})) {
                 EXPECT_EQ(grid(x, y).cislo, Volna) << x << "," << y << "\n" << picture();
             }
     for (const auto& [cell, mark] : c.marks) {

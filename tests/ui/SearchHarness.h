@@ -59,11 +59,11 @@ QImage squareOf(const QImage& image, int x, int y);
 
 // How a run of a search from (1, 1) ends, for each search's table of outcomes.
 struct Outcome {
-    const char* name;
-    bool cutOff;  // the corridor maze instead of the open 5 x 5 one
-    int stopAt;   // dispatch in which the stop button is clicked; 0: none
+    const char* name = nullptr;
+    bool cutOff = false;  // the corridor maze instead of the open 5 x 5 one
+    int stopAt = 0;       // dispatch in which the stop button is clicked; 0: none
     QStringList messages;
-    bool pathStays;  // the found path stays drawn and logged
+    bool pathStays = false;  // the found path stays drawn and logged
 };
 
 void PrintTo(const Outcome& c, std::ostream* os);

@@ -186,6 +186,7 @@ TEST_P(LineTo, PaintsFromThePositionUpToButNotIncludingTheEndPoint)
 std::vector<QPoint> run(QPoint from, QPoint step, int n)
 {
     std::vector<QPoint> out;
+    out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         out.push_back(from + i * step);
     return out;
