@@ -66,20 +66,8 @@ const QString ZastavenePath = QStringLiteral("Zastavené používateľom");
 // Row 1 one corridor, the monster at its left end; every other cell closed in.
 const std::vector<std::string> Corridor = sNetvorom(sChodbou(uzavrete(5), 1, 1, 5), 1, 1);
 
-// Open but for the closed-in cell (1, 5).
-const std::vector<std::string> Pocket({
-    "+--+--+--+--+--+",
-    "|            M |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+--+  +  +  +  +",
-    "|  |           |",
-    "+--+--+--+--+--+",
-});
+// Open but for the closed-in cell (1, 5); the monster at (5, 1).
+const std::vector<std::string> Pocket = sNetvorom(sStenou(sStenou(otvorene(5), 1, 5, Hore), 1, 5, Vpravo), 5, 1);
 
 // Built as 6 x 6, searched with N = 5: the monster (5, 1) is reached only
 // from (6, 1), outside the area, whose mark the clearing before a run does

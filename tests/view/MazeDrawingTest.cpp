@@ -352,6 +352,7 @@ TEST_P(StateAfterDrawing, IsWidth1WhiteBrushAndThePenAndPositionOfTheLastCell)
     EXPECT_EQ(canvas.fontColor(), Blue) << "the drawing never sets the font colour";
 }
 
+// Open, the bottom border too.
 const std::vector<std::string> Open({
     "+--+--+--+--+--+",
     "|              |",
@@ -366,20 +367,9 @@ const std::vector<std::string> Open({
     "+  +  +  +  +  +",
 });
 
-// (5, 5) closed: the last opening drawn is the top one of (5, 4).
-const std::vector<std::string> LastClosed({
-    "+--+--+--+--+--+",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +--+",
-    "|           |  |",
-    "+--+--+--+--+--+",
-});
+// Open inside its border but for (5, 5), closed: the last opening drawn is
+// the top one of (5, 4).
+const std::vector<std::string> LastClosed = sStenou(sStenou(otvorene(5), 5, 5, Hore), 5, 5, Vlavo);
 
 INSTANTIATE_TEST_SUITE_P(Cases, StateAfterDrawing,
                          ::testing::Values(
