@@ -98,7 +98,7 @@ using CloseWithRealBoxes = SearchWindow;
 
 TEST_F(CloseWithRealBoxes, BoxesOpenedAfterTheRequestCloseAtOnce)
 {
-    open({.realBoxes = true});
+    ASSERT_NO_FATAL_FAILURE(open({.realBoxes = true}));
     openMaze(5, {5, 5}, {1, 1});
 
     // Should a box wait after all, close it so the test fails instead of hanging.
