@@ -108,6 +108,9 @@ private:
     void umiestniNetvora();
     // A search that would start with maxSearches() running: the beep, and nothing else.
     bool refuseSearch();
+    // What both search commands do right before their walk: the area's marks
+    // cleared, the monster placed, the maze drawn anew, both flags and the log cleared.
+    void pripravBeh();
     RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }
     // What a rendering of the walk works on: this window's surface, grid, log, delay and boxes.
     RenderTarget cielKreslenia();
