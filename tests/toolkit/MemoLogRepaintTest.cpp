@@ -38,25 +38,13 @@ void plainAppend(QPlainTextEdit& edit, const QString& line)
     edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
 }
 
+// The last line deleted with the selection the memo deletes.
 void plainDeleteLast(QPlainTextEdit& edit)
 {
-    QTextDocument* doc = edit.document();
-    const int blocks = doc->blockCount();
-    const int count = doc->lastBlock().length() <= 1 ? blocks - 1 : blocks;
-    if (count == 0)
-        return;
-    const QTextBlock block = doc->findBlockByNumber(count - 1);
-    QTextCursor c(doc);
-    if (block.next().isValid()) {
-        c.setPosition(block.position());
-        c.setPosition(block.next().position(), QTextCursor::KeepAnchor);
-    } else if (block.previous().isValid()) {
-        c.setPosition(block.position() - 1);
-        c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-    } else {
-        c.select(QTextCursor::Document);
-    }
-    c.removeSelectedText();
+    QTextDocument& doc = *edit.document();
+    const int count = lineCount(doc);
+    if (count > 0)
+        lineSelection(doc, count - 1).removeSelectedText();
 }
 
 // The memo and its plain twin side by side in one window, as the search panel holds it.
