@@ -237,7 +237,7 @@ void Monkey::clickCommand(QPushButton* button)
 
 Monkey::Press Monkey::mouse(QPushButton* button)
 {
-    return [this, button] { clickCommand(button); };
+    return [button] { clickCommand(button); };
 }
 
 void Monkey::clickBuild()
