@@ -107,7 +107,7 @@ private:
 
     // Actions.
     static void clickCommand(QPushButton* button);
-    Press mouse(QPushButton* button);
+    static Press mouse(QPushButton* button);
     void activate(QPushButton* button, const Press& press);
     void clickSearch(int kind, const Press& press);
     void clickSearch(QPushButton* button, int kind) { clickSearch(kind, mouse(button)); }
