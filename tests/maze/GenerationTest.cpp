@@ -219,7 +219,7 @@ testing::AssertionResult invarianty(const TBludisko& grid, int n, std::int32_t c
         }
     if (monsters != 1)
         return fail() << monsters << " monster marks";
-    const std::int64_t most = std::min<std::int64_t>(count < 0 ? 0 : count, 2 * n * (n - 1));
+    const std::int64_t most = std::min<std::int64_t>(count < 0 ? 0 : count, std::int64_t{2} * n * (n - 1));
     if (walled > most)
         return fail() << walled << " walled positions, at most " << most;
     if (count == MaxCount && walled != 2 * n * (n - 1))

@@ -192,7 +192,15 @@ TEST(Walk, PathGrowsPastTheGridsCellCount)
 {
     Search s;
     postavOtvorene(s.grid, 20, {1, 20});
-    s.inDelay(399, [&] { postavOtvorene(s.grid, 20, {1, 20}); });
+    s.rec.onDelay = [&] {
+        if (s.rec.delays == 399)
+            postavOtvorene(s.grid, 20, {1, 20});
+        // The walk takes 438 entries; one that tries its moves in another
+        // order wanders the open grid far longer, its records filling
+        // gigabytes: it is stopped long after.
+        if (s.rec.delays == 10 * 438)
+            s.zastaveny = true;
+    };
     s.run(1, 1);
     EXPECT_TRUE(s.najdeny);
     ASSERT_FALSE(s.rec.entries.empty());

@@ -92,6 +92,7 @@ public:
                 if (grid_(x, y).cislo > 0)
                     byStep[grid_(x, y).cislo] = {x, y};
         std::vector<Bod> out;
+        out.reserve(byStep.size());
         for (const auto& [step, cell] : byStep)
             out.push_back(cell);
         return out;
@@ -169,8 +170,16 @@ inline const Log snakeLog = repeat({{"vpravo", 4},
                                     {"vpravo", 4}});
 
 // From (1, 1) the move right leads into a dead end; down is the monster.
-inline const std::vector<std::string> deadEndRight{
-    "+--+--+--+--+--+", "|     |        |", "+  +--+  +  +  +", "| M|           |",
-    "+--+  +  +  +  +", "|              |", "+  +  +  +  +  +", "|              |",
-    "+  +  +  +  +  +", "|              |", "+--+--+--+--+--+",
-};
+inline const std::vector<std::string> deadEndRight({
+    "+--+--+--+--+--+",
+    "|     |        |",
+    "+  +--+  +  +  +",
+    "| M|           |",
+    "+--+  +  +  +  +",
+    "|              |",
+    "+  +  +  +  +  +",
+    "|              |",
+    "+  +  +  +  +  +",
+    "|              |",
+    "+--+--+--+--+--+",
+});

@@ -36,9 +36,9 @@ void zObrazka(TBludisko& grid, const std::vector<std::string>& rows)
         throw std::invalid_argument("picture larger than the grid");
     for (int x = 1; x <= w; ++x) {
         for (int y = 1; y <= h; ++y) {
-            const std::size_t top = static_cast<std::size_t>(2 * (y - 1));
+            const std::size_t top = 2 * static_cast<std::size_t>(y - 1);
             const std::size_t mid = top + 1;
-            const std::size_t left = static_cast<std::size_t>(3 * (x - 1));
+            const std::size_t left = 3 * static_cast<std::size_t>(x - 1);
             TBunka& c = grid(x, y);
             c.steny[Hore] = at(rows, top, left + 1) == '-';
             c.steny[Dole] = at(rows, top + 2, left + 1) == '-';
@@ -68,7 +68,7 @@ std::string obrazok(const TBludisko& grid, int n)
             const int m = grid(x, y).cislo;
             std::string mark = m == Netvor ? " M" : m == 0 ? "  " : std::to_string(m);
             if (mark.size() < 2)
-                mark = " " + mark;
+                mark.insert(0, 1, ' ');
             out += mark.substr(0, 2);
         }
         out += grid(n, y).steny[Vpravo] ? "|\n" : " \n";
@@ -130,7 +130,7 @@ std::vector<std::string> sNetvorom(std::vector<std::string> picture, int x, int 
 std::vector<std::string> sStenou(std::vector<std::string> picture, int x, int y, int smer)
 {
     const auto row = [&](int r) -> std::string& { return picture.at(static_cast<std::size_t>(r)); };
-    const auto column = static_cast<std::size_t>(3 * (x - 1));
+    const auto column = 3 * static_cast<std::size_t>(x - 1);
     switch (smer) {
     case Vlavo:
         row(2 * y - 1).at(column) = '|';
@@ -147,6 +147,14 @@ std::vector<std::string> sStenou(std::vector<std::string> picture, int x, int y,
     default:
         throw std::invalid_argument("no such side");
     }
+    return picture;
+}
+
+std::vector<std::string> sChodbou(std::vector<std::string> picture, int y, int x1, int x2)
+{
+    std::string& row = picture.at(static_cast<std::size_t>(2 * y - 1));
+    for (int x = x1; x < x2; ++x)
+        row.at(3 * static_cast<std::size_t>(x)) = ' ';
     return picture;
 }
 

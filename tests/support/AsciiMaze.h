@@ -50,3 +50,7 @@ inline std::string znacky(const TBludisko& grid, int n)
 
 // A copy of the picture with a wall drawn on side `smer` of cell (x, y).
 std::vector<std::string> sStenou(std::vector<std::string> picture, int x, int y, int smer);
+
+// A copy of the picture with the walls between cells x1 .. x2 of row y taken
+// out: a corridor along the row.
+std::vector<std::string> sChodbou(std::vector<std::string> picture, int y, int x1, int x2);

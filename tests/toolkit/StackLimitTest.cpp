@@ -17,10 +17,10 @@ constexpr std::size_t MiB = std::size_t{1} << 20;
 TEST(StackLimit, AQuarterOfTheLimitOverTheLevelAtLeastTheFloor)
 {
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         std::optional<std::size_t> limit;
-        std::size_t perLevel;
-        int levels;
+        std::size_t perLevel = 0;
+        int levels = 0;
     };
     const Case cases[] = {
         {"usual 8 MiB", 8 * MiB, 5888, 356},

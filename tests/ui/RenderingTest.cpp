@@ -146,9 +146,9 @@ TEST(NumberedRendering, MonstersCellGetsNoSquare)
 TEST(SearchTexts, OutcomeMessages)
 {
     struct Row {
-        const char* name;
+        const char* name = nullptr;
         const SearchTexts& texts;
-        Vysledok outcome;
+        Vysledok outcome{};
         std::optional<QString> message;
     };
     const Row rows[] = {
