@@ -47,26 +47,28 @@ namespace {
 // clicks on "Hľadaj a čísluj":
 //   release build (g++ -O3, as packaged)      2624 / 4000 bytes
 //   RelWithDebInfo build (g++ -O2 -g, tests)   2688 / 4064 bytes
-//   ASan + UBSan build (clang -O2 -g)          4512 / 5888 bytes
+//   ASan + UBSan build (clang -O2 -g)          4608 / 5984 bytes
 // A click costs more than a key press: its delivery takes more frames. The
 // cap is a quarter of the stack limit, read at start-up, over the worst of
 // these, and never below the 100 nested runs that users have relied on; an
-// unlimited stack counts as the usual 8 MiB. So at the usual limit 356
+// unlimited stack counts as the usual 8 MiB. So at the usual limit 350
 // searches may run at once, which take at most 2.1 MB of the 8 MiB.
-constexpr std::size_t StackPerSearch = 5888;
+constexpr std::size_t StackPerSearch = 5984;
 constexpr std::size_t AssumedStackLimit = std::size_t{8} << 20;
 constexpr int FewestNestedSearches = 100;
 
-// Counts a running search for its lifetime.
+// What a running search holds for its lifetime: its place in the count of
+// nested searches, and the close request's wait for it to end.
 class Running {
 public:
-    explicit Running(int& count) : count_(++count) {}
+    Running(int& count, CloseRequest& closeRequest) : count_(++count), busy_(closeRequest) {}
     ~Running() { --count_; }
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
 
 private:
     int& count_;
+    const CloseRequest::Busy busy_;
 };
 
 }  // namespace
@@ -184,8 +186,7 @@ void TForm1::btnHladaj1Click(QObject*)
 {
     if (refuseSearch())
         return;
-    const Running running(searchesRunning_);
-    const CloseRequest::Busy busy(closeRequest_);
+    const Running running(searchesRunning_, closeRequest_);
     btnVytvor->setEnabled(false);
     btnStoj->show();
     // The stop button is the one command that works during the run, so Space
@@ -229,15 +230,14 @@ void TForm1::btnHladaj2Click(QObject*)
 {
     if (refuseSearch())
         return;
-    const Running running(searchesRunning_);
-    const CloseRequest::Busy busy(closeRequest_);
+    const Running running(searchesRunning_, closeRequest_);
     btnVytvor->setEnabled(false);
     btnStoj->show();
     pripravBeh();
     const int sx = SEd_x->value();
     const int sy = SEd_y->value();
     popisBehu(*Image1, sx, sy);
-    Hladaj2(SEd_x->value(), SEd_y->value(), 1, Zaciatok);
+    Hladaj2(sx, sy, 1, Zaciatok);
     popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
     btnVytvor->setEnabled(true);
     btnStoj->hide();
