@@ -12,6 +12,21 @@ struct RunFlags {
     bool& zastaveny;
 };
 
+// How a run ended, as its command reports it.
+enum class Vysledok {
+    Najdeny,          // the monster was reached
+    Zastaveny,        // the user stopped the run, before or after a find
+    Nedosiahnutelny,  // every simple path from the start was tried
+};
+
+// The outcome of a run from its flags: a stop counts before a find.
+constexpr Vysledok vysledok(bool najdeny, bool zastaveny)
+{
+    if (zastaveny)
+        return Vysledok::Zastaveny;
+    return najdeny ? Vysledok::Najdeny : Vysledok::Nedosiahnutelny;
+}
+
 // What one search supplies to the walk. Each search decides the order of its
 // own entry and backtrack steps (log line, mark, drawing, repaint).
 class Rendering {

@@ -28,11 +28,33 @@ MemoLog::MemoLog(QWidget* parent) : QPlainTextEdit(parent), bar_(new ThumbScroll
     document()->setUndoRedoEnabled(false);
 }
 
+int lineCount(const QTextDocument& doc)
+{
+    const int blocks = doc.blockCount();
+    return doc.lastBlock().length() <= 1 ? blocks - 1 : blocks;
+}
+
+QTextCursor lineSelection(QTextDocument& doc, int index)
+{
+    const QTextBlock block = doc.findBlockByNumber(index);
+    QTextCursor c(&doc);
+    if (block.next().isValid()) {
+        // The line and the line break after it.
+        c.setPosition(block.position());
+        c.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+    } else if (block.previous().isValid()) {
+        // The last line and the line break before it.
+        c.setPosition(block.position() - 1);
+        c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    } else {
+        c.select(QTextCursor::Document);
+    }
+    return c;
+}
+
 int MemoLog::count() const
 {
-    const QTextDocument* doc = document();
-    const int blocks = doc->blockCount();
-    return doc->lastBlock().length() <= 1 ? blocks - 1 : blocks;
+    return lineCount(*document());
 }
 
 bool MemoLog::followsNewest() const
@@ -98,32 +120,23 @@ void MemoLog::deleteLine(int index)
     if (index < 0 || index >= count())
         return;
     QTextDocument* doc = document();
-    const QTextBlock block = doc->findBlockByNumber(index);
-    QTextCursor c(doc);
+    QTextCursor c = lineSelection(*doc, index);
     const auto remove = [&] {
         c.beginEditBlock();
         c.removeSelectedText();
         c.endEditBlock();
     };
-    if (block.next().isValid()) {
-        // The line and the line break after it.
-        c.setPosition(block.position());
-        c.setPosition(block.next().position(), QTextCursor::KeepAnchor);
-    } else if (block.previous().isValid()) {
-        // The last line and the line break before it.
-        c.setPosition(block.position() - 1);
-        c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-        if (followsNewest()) {
-            const ThumbScrollBar::Together together(*bar_);
-            editQuietly(remove);
-            // The lines above moved down by a scroll of their pixels, or stayed;
-            // below the new last line, only the space the deleted one leaves.
-            const QTextBlock last = doc->lastBlock();
-            repaintBelow(blockTop(last) + last.layout()->boundingRect().bottom());
-            return;
-        }
-    } else {
-        c.select(QTextCursor::Document);
+    // The last line of several, with no line break after it: the view may
+    // change only at its end.
+    const QTextBlock block = doc->findBlockByNumber(index);
+    if (!block.next().isValid() && block.previous().isValid() && followsNewest()) {
+        const ThumbScrollBar::Together together(*bar_);
+        editQuietly(remove);
+        // The lines above moved down by a scroll of their pixels, or stayed;
+        // below the new last line, only the space the deleted one leaves.
+        const QTextBlock last = doc->lastBlock();
+        repaintBelow(blockTop(last) + last.layout()->boundingRect().bottom());
+        return;
     }
     remove();
 }

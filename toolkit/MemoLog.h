@@ -6,9 +6,20 @@
 
 #include <QPlainTextEdit>
 
+#include <QTextCursor>
+
 #include <string_view>
 
+class QTextDocument;
 class ThumbScrollBar;
+
+// The lines of a memo's text: a final line break does not start a line of its own.
+int lineCount(const QTextDocument& doc);
+
+// A cursor that selects line `index` (from 0) of the text together with the
+// line break that joins it to the rest: what deleting the line removes.
+// Precondition: 0 <= index < lineCount(doc).
+QTextCursor lineSelection(QTextDocument& doc, int index);
 
 // The memo used as the direction log: a multi-line editable text with a
 // vertical scroll bar and word wrap, seen as a list of lines. A final line

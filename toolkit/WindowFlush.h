@@ -4,64 +4,28 @@
 
 #pragma once
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
-#include <QWidget>
+#include <QObject>
 
-namespace windowflush {
+class QWidget;
 
-// Marks a control's part of its window for painting the moment the control is
-// shown or hidden. Qt marks a shown control only when an update it posts is
-// delivered, which a flush in the middle of a handler does not wait for.
-class VisibilityMarker final : public QObject {
+// Puts the present state of one window on the screen, as a repaint of the
+// whole window would, but paints and flushes only what was marked changed
+// since the last paint. Every drawing on a surface, edit of a text and change
+// of a control marks its own part; Qt marks a control that is shown or hidden
+// only once an update it posts is delivered, which a flush in the middle of a
+// handler does not wait for, so this object marks those parts itself the
+// moment they change. It must exist before the window is first shown.
+class WindowFlush final : public QObject {
 public:
-    using QObject::QObject;
+    explicit WindowFlush(QWidget& window);
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool shown = event->type() == QEvent::Show;
-        if ((shown || event->type() == QEvent::Hide) && watched->isWidgetType()) {
-            auto* control = static_cast<QWidget*>(watched);
-            if (!control->isWindow()) {
-                if (shown)
-                    control->update();
-                else if (QWidget* parent = control->parentWidget())
-                    parent->update(control->geometry());
-            }
-        }
-        return false;
-    }
+    // Paints the window's marked parts and brings them to the screen before returning.
+    void flush();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& window_;
+    bool flushed_ = false;
 };
-
-// Starts watching once per application; true when it started just now.
-inline bool watchVisibility()
-{
-    static QPointer<VisibilityMarker> marker;
-    if (marker)
-        return false;
-    marker = new VisibilityMarker(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(marker);
-    return true;
-}
-
-}  // namespace windowflush
-
-// Puts the present state of the widget's window on the screen before
-// returning, as a repaint of the whole window would, but paints and flushes
-// only what was marked changed since the last paint: every drawing on a
-// surface, edit of a text and change or showing of a control marks its own
-// part, so what is not marked already shows what a full repaint would paint.
-inline void flushWindow(QWidget& widget)
-{
-    QWidget* window = widget.window();
-    if (windowflush::watchVisibility()) {
-        // A control may have been shown unmarked before the watching began.
-        window->repaint();
-        return;
-    }
-    // The request a later paint would be made for, served now: the window's
-    // backing store paints its marked parts and brings them to the screen.
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(window, &request);
-}

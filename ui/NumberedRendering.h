@@ -4,22 +4,16 @@
 
 #pragma once
 
-#include "search/Walk.h"
-
-class TForm1;
+#include "ui/RenderTarget.h"
 
 // The numbered search's steps: a 17 x 17 blue square with the step number in
-// white on each free cell entered, painted white when the walk backs out; the
-// image alone repainted after each; found text "mam".
-class NumberedRendering final : public Rendering {
+// white on each free cell entered, painted white when the walk backs out, the
+// image alone repainted after each; its texts carry no diacritics.
+class NumberedRendering final : public TargetRendering {
 public:
-    explicit NumberedRendering(TForm1& form) : form_(form) {}
+    static const SearchTexts texts;
 
+    explicit NumberedRendering(RenderTarget target) : TargetRendering(std::move(target), texts) {}
     void entry(int x, int y, int krok, int smer) override;
-    void found() override;
-    void delay() override;
     void backtrack(int x, int y, int smer) override;
-
-private:
-    TForm1& form_;
 };

@@ -44,19 +44,24 @@ void popisBehu(ImageControl& image, int x, int y)
                                    QLatin1Char('.'));
 }
 
-void popisVysledku(ImageControl& image, int x, int y, bool najdeny, bool zastaveny, int kroky)
+void popisVysledku(ImageControl& image, int x, int y, Vysledok vysledok, int kroky)
 {
-    QString vysledok;
-    if (zastaveny) {
-        vysledok = QStringLiteral("Prehľadávanie ") + zoZaciatku(x, y) + QStringLiteral(" zastavené používateľom");
-    } else if (!najdeny) {
-        vysledok = QStringLiteral("Netvor sa nedá nájsť ") + zoZaciatku(x, y);
-    } else {
+    QString text;
+    switch (vysledok) {
+    case Vysledok::Zastaveny:
+        text = QStringLiteral("Prehľadávanie ") + zoZaciatku(x, y) + QStringLiteral(" zastavené používateľom");
+        break;
+    case Vysledok::Nedosiahnutelny:
+        text = QStringLiteral("Netvor sa nedá nájsť ") + zoZaciatku(x, y);
+        break;
+    case Vysledok::Najdeny: {
         const QString slovo = kroky == 1                 ? QStringLiteral("krok")
                               : kroky >= 2 && kroky <= 4 ? QStringLiteral("kroky")
                                                          : QStringLiteral("krokov");
-        vysledok =
+        text =
             QStringLiteral("Netvor nájdený ") + zoZaciatku(x, y) + QStringLiteral(", cesta má %1 ").arg(kroky) + slovo;
+        break;
     }
-    image.setAccessibleDescription(kresba(image) + QStringLiteral(". ") + vysledok + QLatin1Char('.'));
+    }
+    image.setAccessibleDescription(kresba(image) + QStringLiteral(". ") + text + QLatin1Char('.'));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "maze/Bludisko.h"
+#include "search/Walk.h"
 
 #include <QString>
 
@@ -22,4 +23,4 @@ void popisBehu(ImageControl& image, int x, int y);
 
 // Adds the search's outcome instead, as the search reports it: stopped, the
 // monster unreachable, or found with a path of `kroky` steps.
-void popisVysledku(ImageControl& image, int x, int y, bool najdeny, bool zastaveny, int kroky);
+void popisVysledku(ImageControl& image, int x, int y, Vysledok vysledok, int kroky);

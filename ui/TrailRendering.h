@@ -4,22 +4,16 @@
 
 #pragma once
 
-#include "search/Walk.h"
-
-class TForm1;
+#include "ui/RenderTarget.h"
 
 // The path search's steps: a 5-pixel blue segment from centre to centre,
-// painted over in white when the walk backs out; the whole window repainted
-// after each; found text "Mám".
-class TrailRendering final : public Rendering {
+// painted over in white when the walk backs out, the whole window repainted
+// after each; its texts are accented Slovak.
+class TrailRendering final : public TargetRendering {
 public:
-    explicit TrailRendering(TForm1& form) : form_(form) {}
+    static const SearchTexts texts;
 
+    explicit TrailRendering(RenderTarget target) : TargetRendering(std::move(target), texts) {}
     void entry(int x, int y, int krok, int smer) override;
-    void found() override;
-    void delay() override;
     void backtrack(int x, int y, int smer) override;
-
-private:
-    TForm1& form_;
 };

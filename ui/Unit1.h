@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -23,8 +23,9 @@ class QSlider;
 class ImageControl;
 class MemoLog;
 class NumberBox;
-class TrailRendering;
-class NumberedRendering;
+class WindowFlush;
+struct RenderTarget;
+struct SearchTexts;
 
 // The program's state that lives for the whole run.
 extern TBludisko bludisko;
@@ -90,13 +91,10 @@ public:
 
     std::uint8_t dimension() const { return rozmer; }
     TBludisko& grid() { return *env_.grid; }
-    Prompter& prompter() { return *prompter_; }
     const CloseRequest& closeRequest() const { return closeRequest_; }
     // How many searches may run inside one another, and how many run now.
     int maxSearches() const { return maxSearches_; }
     int searchesRunning() const { return searchesRunning_; }
-    // The delay after a walk's step: the slider's position in ms, then every pending event.
-    void krokPauza();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,7 +108,16 @@ private:
     void umiestniNetvora();
     // A search that would start with maxSearches() running: the beep, and nothing else.
     bool refuseSearch();
+    // What both search commands do right before their walk: the area's marks
+    // cleared, the monster placed, the maze drawn anew, both flags and the log cleared.
+    void pripravBeh();
     RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }
+    // What a rendering of the walk works on: this window's surface, grid, log, delay and boxes.
+    RenderTarget cielKreslenia();
+    // The delay after a walk's step: the slider's position in ms, then every pending event.
+    void krokPauza();
+    // The command's message for the outcome of the run that has just returned.
+    void oznamVysledok(const SearchTexts& texts);
 
     bool fitOuterSize();
 
@@ -125,8 +132,7 @@ private:
     MtRandom ownRandom_;
     RandomSource* random_ = nullptr;
     CloseRequest closeRequest_;
-    std::unique_ptr<TrailRendering> trail_;
-    std::unique_ptr<NumberedRendering> numbered_;
+    WindowFlush* windowFlush_ = nullptr;  // a child of this window
 };
 
 // The window of this program run; set as soon as the window is allocated.

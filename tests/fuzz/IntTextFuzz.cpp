@@ -22,7 +22,10 @@
 
 namespace {
 
-bool isDecimal(char c) { return c >= '0' && c <= '9'; }
+bool isDecimal(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {
@@ -87,14 +90,17 @@ std::optional<std::int32_t> expected(std::string_view s)
 
 [[noreturn]] void fail(const char* what, std::string_view text, long long got, long long want)
 {
-    std::fprintf(stderr, "%s: text '%.*s': got %lld, expected %lld\n", what, static_cast<int>(text.size()),
-                 text.data(), got, want);
+    std::fprintf(stderr, "%s: text '%.*s': got %lld, expected %lld\n", what, static_cast<int>(text.size()), text.data(),
+                 got, want);
     std::abort();
 }
 
 constexpr long long None = 1LL << 40;  // stands for "no value" in a report
 
-long long shown(const std::optional<std::int32_t>& v) { return v ? *v : None; }
+long long shown(const std::optional<std::int32_t>& v)
+{
+    return v ? *v : None;
+}
 
 void checkConversion(std::string_view text)
 {
@@ -119,7 +125,7 @@ void checkConversion(std::string_view text)
 QApplication* application = nullptr;
 NumberBox* box = nullptr;
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

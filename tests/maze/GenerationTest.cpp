@@ -37,8 +37,8 @@ testing::AssertionResult mimoOblastiNetknute(const TBludisko& grid, int n)
     for (int x = 1; x <= TBludisko::Velkost; ++x)
         for (int y = 1; y <= TBludisko::Velkost; ++y)
             if ((x > n || y > n) && !(grid(x, y) == vzor(x, y)))
-                return testing::AssertionFailure() << "cell (" << x << ", " << y << ") outside the " << n
-                                                   << " x " << n << " area was changed";
+                return testing::AssertionFailure()
+                       << "cell (" << x << ", " << y << ") outside the " << n << " x " << n << " area was changed";
     return testing::AssertionSuccess();
 }
 
@@ -64,72 +64,31 @@ struct ScriptCase {
 TEST(Generation, ScriptedDrawsWallBothCopies)
 {
     const ScriptCase cases[] = {
-        {"one draw, right side of (2, 3)", 5, 3, 3, 1, {1, 1, 2},
-         {
-             "+--+--+--+--+--+",
-             "|              |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+  +  +  +  +  +",
-             "|     | M      |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+--+--+--+--+--+",
-         }},
-        {"border draws change nothing", 5, 1, 1, 4, {0, 0, 2, 1, 4, 0, 2, 3, 0, 3, 1, 4},
-         {
-             "+--+--+--+--+--+",
-             "| M            |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+--+--+--+--+--+",
-         }},
+        {"one draw, right side of (2, 3)", 5, 3, 3, 1, {1, 1, 2}, sStenou(sNetvorom(otvorene(5), 3, 3), 2, 3, Vpravo)},
+        {"border draws change nothing", 5, 1, 1, 4, {0, 0, 2, 1, 4, 0, 2, 3, 0, 3, 1, 4}, sNetvorom(otvorene(5), 1, 1)},
         // left of (2,1), the same wall from (1,1), up of (4,6), down of (6,2)
-        {"every side code, a wall drawn twice", 6, 6, 6, 4, {0, 1, 0, 1, 0, 0, 2, 3, 5, 3, 5, 1},
-         {
-             "+--+--+--+--+--+--+",
-             "|  |              |",
-             "+  +  +  +  +  +  +",
-             "|                 |",
-             "+  +  +  +  +  +--+",
-             "|                 |",
-             "+  +  +  +  +  +  +",
-             "|                 |",
-             "+  +  +  +  +  +  +",
-             "|                 |",
-             "+  +  +  +--+  +  +",
-             "|                M|",
-             "+--+--+--+--+--+--+",
-         }},
-        {"count smaller than the script", 5, 5, 1, 1, {3, 0, 0, 3, 1, 1},
-         {
-             "+--+--+--+--+--+",
-             "|             M|",
-             "+--+  +  +  +  +",
-             "|              |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+  +  +  +  +  +",
-             "|              |",
-             "+--+--+--+--+--+",
-         }},
+        {"every side code, a wall drawn twice",
+         6,
+         6,
+         6,
+         4,
+         {0, 1, 0, 1, 0, 0, 2, 3, 5, 3, 5, 1},
+         sStenou(sStenou(sStenou(sNetvorom(otvorene(6), 6, 6), 2, 1, Vlavo), 4, 6, Hore), 6, 2, Dole)},
+        {"count smaller than the script",
+         5,
+         5,
+         1,
+         1,
+         {3, 0, 0, 3, 1, 1},
+         sStenou(sNetvorom(otvorene(5), 5, 1), 1, 1, Dole)},
     };
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(c.name);
         TBludisko grid;
         vyplnVzorom(grid);
         ScriptedRandom random(c.draws);
-        vytvorBludisko(grid, c.n, c.mx, c.my, [&] { return c.count; }, random);
+        vytvorBludisko(
+            grid, c.n, c.mx, c.my, [&] { return c.count; }, random);
         EXPECT_EQ(obrazok(grid, c.n), spoj(c.maze));
         EXPECT_EQ(random.ranges, rozsahy(c.n, c.count)) << "draws are side r(4), column r(N), row r(N)";
         EXPECT_TRUE(mimoOblastiNetknute(grid, c.n));
@@ -140,21 +99,7 @@ TEST(Generation, ScriptedDrawsWallBothCopies)
 // maze inside its closed border; the count is read only once that is built.
 TEST(Generation, NoDrawsWithoutAPositiveCount)
 {
-    const std::vector<std::string> open{
-        "+--+--+--+--+--+--+",
-        "|                 |",
-        "+  +  +  +  +  +  +",
-        "|                 |",
-        "+  +  +  +  +  +  +",
-        "|                 |",
-        "+  +  +  +  +  +  +",
-        "|                 |",
-        "+  +  +  +  +  +  +",
-        "| M               |",
-        "+  +  +  +  +  +  +",
-        "|                 |",
-        "+--+--+--+--+--+--+",
-    };
+    const std::vector<std::string> open = sNetvorom(otvorene(6), 1, 5);
     struct Case {
         const char* name;
         std::int32_t count;
@@ -207,21 +152,10 @@ TEST(Generation, StopsDrawingOnceEveryInnerPositionIsWalled)
 
     TBludisko grid;
     ScriptedRandom random(draws);
-    vytvorBludisko(grid, 5, 4, 2, [] { return MaxCount; }, random);
+    vytvorBludisko(
+        grid, 5, 4, 2, [] { return MaxCount; }, random);
     EXPECT_EQ(random.used(), draws.size());
-    EXPECT_EQ(obrazok(grid, 5), spoj({
-                                    "+--+--+--+--+--+",
-                                    "|  |  |  |  |  |",
-                                    "+--+--+--+--+--+",
-                                    "|  |  |  | M|  |",
-                                    "+--+--+--+--+--+",
-                                    "|  |  |  |  |  |",
-                                    "+--+--+--+--+--+",
-                                    "|  |  |  |  |  |",
-                                    "+--+--+--+--+--+",
-                                    "|  |  |  |  |  |",
-                                    "+--+--+--+--+--+",
-                                }));
+    EXPECT_EQ(obrazok(grid, 5), spoj(sNetvorom(uzavrete(5), 4, 2)));
 }
 
 // Remembers every draw of the program's generator.
@@ -239,7 +173,8 @@ TEST(Generation, HugeCountStopsAtTheDrawThatWallsTheLastPosition)
 {
     TBludisko grid;
     RecordedRandom random(2024u);
-    vytvorBludisko(grid, 20, 8, 8, [] { return MaxCount; }, random);
+    vytvorBludisko(
+        grid, 20, 8, 8, [] { return MaxCount; }, random);
     EXPECT_EQ(pocetVnutornychStien(grid, 20), 2 * 20 * 19);
     ASSERT_LT(random.draws.size(), 3'000'000u);
     ASSERT_EQ(random.draws.size() % 3, 0u);
@@ -248,7 +183,8 @@ TEST(Generation, HugeCountStopsAtTheDrawThatWallsTheLastPosition)
     TBludisko replay;
     ScriptedRandom scripted(random.draws);
     const auto count = static_cast<std::int32_t>(random.draws.size() / 3 - 1);
-    vytvorBludisko(replay, 20, 8, 8, [count] { return count; }, scripted);
+    vytvorBludisko(
+        replay, 20, 8, 8, [count] { return count; }, scripted);
     EXPECT_EQ(pocetVnutornychStien(replay, 20), 2 * 20 * 19 - 1);
 }
 
@@ -259,8 +195,7 @@ testing::AssertionResult invarianty(const TBludisko& grid, int n, std::int32_t c
 {
     const auto fail = [&] { return testing::AssertionFailure() << "\n" << obrazok(grid, n); };
     for (int i = 1; i <= n; ++i)
-        if (!grid(1, i).steny[Vlavo] || !grid(n, i).steny[Vpravo] || !grid(i, 1).steny[Hore] ||
-            !grid(i, n).steny[Dole])
+        if (!grid(1, i).steny[Vlavo] || !grid(n, i).steny[Vpravo] || !grid(i, 1).steny[Hore] || !grid(i, n).steny[Dole])
             return fail() << "border open at " << i;
     int walled = 0;
     int monsters = 0;
@@ -284,7 +219,7 @@ testing::AssertionResult invarianty(const TBludisko& grid, int n, std::int32_t c
         }
     if (monsters != 1)
         return fail() << monsters << " monster marks";
-    const std::int64_t most = std::min<std::int64_t>(count < 0 ? 0 : count, 2 * n * (n - 1));
+    const std::int64_t most = std::min<std::int64_t>(count < 0 ? 0 : count, std::int64_t{2} * n * (n - 1));
     if (walled > most)
         return fail() << walled << " walled positions, at most " << most;
     if (count == MaxCount && walled != 2 * n * (n - 1))
@@ -302,7 +237,8 @@ TEST(Generation, InvariantsOverSeedsSizesAndCounts)
                 vyplnVzorom(grid);
                 const int mx = 1 + random.r(n);
                 const int my = 1 + random.r(n);
-                vytvorBludisko(grid, n, mx, my, [count] { return count; }, random);
+                vytvorBludisko(
+                    grid, n, mx, my, [count] { return count; }, random);
                 ASSERT_TRUE(invarianty(grid, n, count)) << "seed " << seed << ", N " << n << ", count " << count;
                 ASSERT_EQ(grid(mx, my).cislo, Netvor);
             }
@@ -316,9 +252,11 @@ TEST(Generation, SmallerBuildKeepsTheOldMazeBeyondItsArea)
 {
     TBludisko grid;
     MtRandom random(99u);
-    vytvorBludisko(grid, 20, 15, 15, [] { return 300; }, random);
+    vytvorBludisko(
+        grid, 20, 15, 15, [] { return 300; }, random);
     const TBludisko first = grid;
-    vytvorBludisko(grid, 10, 10, 10, [] { return 50; }, random);
+    vytvorBludisko(
+        grid, 10, 10, 10, [] { return 50; }, random);
 
     SCOPED_TRACE("\n" + obrazok(grid, 20));
     for (int i = 1; i <= 10; ++i) {
@@ -337,4 +275,4 @@ TEST(Generation, SmallerBuildKeepsTheOldMazeBeyondItsArea)
     EXPECT_EQ(grid(15, 15).cislo, 0);
 }
 
-} // namespace
+}  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 void fillMarks(TBludisko& grid, int value)
@@ -51,6 +53,7 @@ TEST(Grid, DirectionCodes)
 TEST(Grid, NulujClearsOnlyTheArea)
 {
     for (int n : {5, 12, 20}) {
+        SCOPED_TRACE("n=" + std::to_string(n));
         TBludisko grid;
         fillMarks(grid, 7);
         grid(3, 3).steny = {true, false, true, false};
@@ -94,7 +97,7 @@ TEST(Grid, OutOfRangeInputsNeverLeaveTheGrid)
 
 TEST(Grid, AsciiPictureRoundTrips)
 {
-    const std::vector<std::string> picture{
+    const std::vector<std::string> picture({
         "+--+--+--+--+--+",
         "|        |     |",
         "+  +--+  +  +  +",
@@ -106,7 +109,7 @@ TEST(Grid, AsciiPictureRoundTrips)
         "+  +  +  +  +  +",
         "|              |",
         "+--+--+--+--+--+",
-    };
+    });
     TBludisko grid;
     zObrazka(grid, picture);
     EXPECT_EQ(grid(2, 2).cislo, Netvor);
@@ -121,4 +124,4 @@ TEST(Grid, AsciiPictureRoundTrips)
     EXPECT_EQ(obrazok(grid, 5), joined);
 }
 
-} // namespace
+}  // namespace

@@ -112,7 +112,7 @@ void Monkey::fail(const std::string& what)
     failure_ = out.str();
 }
 
-bool Monkey::visibleAndEnabled(const QWidget* w) const
+bool Monkey::visibleAndEnabled(const QWidget* w)
 {
     return w->isVisible() && w->isEnabled();
 }
@@ -237,7 +237,7 @@ void Monkey::clickCommand(QPushButton* button)
 
 Monkey::Press Monkey::mouse(QPushButton* button)
 {
-    return [this, button] { clickCommand(button); };
+    return [button] { clickCommand(button); };
 }
 
 void Monkey::clickBuild()

@@ -106,8 +106,8 @@ private:
     void windDown();
 
     // Actions.
-    void clickCommand(QPushButton* button);
-    Press mouse(QPushButton* button);
+    static void clickCommand(QPushButton* button);
+    static Press mouse(QPushButton* button);
     void activate(QPushButton* button, const Press& press);
     void clickSearch(int kind, const Press& press);
     void clickSearch(QPushButton* button, int kind) { clickSearch(kind, mouse(button)); }
@@ -132,12 +132,12 @@ private:
 
     // Checks.
     Snapshot snapshot() const;
-    void checkBuilt(int n, int monsterX, int monsterY);
+    void checkBuilt(int n, int mx, int my);  // at N = n, the monster at (mx, my)
     void checkRun(const Run& run);
     void checkServes();
     void fail(const std::string& what);
 
-    bool visibleAndEnabled(const QWidget* w) const;
+    static bool visibleAndEnabled(const QWidget* w);
     std::vector<QPushButton*> commands() const;
     std::vector<NumberBox*> visibleBoxes() const;
     void taintRuns();

@@ -139,7 +139,7 @@ void Monkey::stormOn()
     --storm_.presses;
     ++done_;
     const int how = storm_.how;
-    activate(button, [this, button, how] {
+    activate(button, [button, how] {
         if (how == 0) {
             clickCommand(button);
             return;

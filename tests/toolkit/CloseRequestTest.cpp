@@ -36,8 +36,10 @@ TEST(CloseRequest, BusyWithoutRequestHonoursNothing)
 {
     int honoured = 0;
     CloseRequest close([&] { ++honoured; });
-    { const CloseRequest::Busy busy(close); }
+    {
+        const CloseRequest::Busy busy(close);
+    }
     EXPECT_EQ(honoured, 0);
 }
 
-} // namespace
+}  // namespace

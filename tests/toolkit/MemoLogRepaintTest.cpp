@@ -6,6 +6,7 @@
 // every change, what it shows must be what a full repaint shows, and what a
 // plain text edit set up and changed the same way shows.
 #include "SimulatedInput.h"
+#include "support/Pixels.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MemoLog.h"
 
@@ -37,25 +38,13 @@ void plainAppend(QPlainTextEdit& edit, const QString& line)
     edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
 }
 
+// The last line deleted with the selection the memo deletes.
 void plainDeleteLast(QPlainTextEdit& edit)
 {
-    QTextDocument* doc = edit.document();
-    const int blocks = doc->blockCount();
-    const int count = doc->lastBlock().length() <= 1 ? blocks - 1 : blocks;
-    if (count == 0)
-        return;
-    const QTextBlock block = doc->findBlockByNumber(count - 1);
-    QTextCursor c(doc);
-    if (block.next().isValid()) {
-        c.setPosition(block.position());
-        c.setPosition(block.next().position(), QTextCursor::KeepAnchor);
-    } else if (block.previous().isValid()) {
-        c.setPosition(block.position() - 1);
-        c.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-    } else {
-        c.select(QTextCursor::Document);
-    }
-    c.removeSelectedText();
+    QTextDocument& doc = *edit.document();
+    const int count = lineCount(doc);
+    if (count > 0)
+        lineSelection(doc, count - 1).removeSelectedText();
 }
 
 // The memo and its plain twin side by side in one window, as the search panel holds it.
@@ -100,26 +89,6 @@ public:
     MemoLog* memo = nullptr;
     QPlainTextEdit* plain = nullptr;
 };
-
-QRect differingPart(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.rect() | b.rect();
-    QRect part;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                part |= QRect(x, y, 1, 1);
-    return part;
-}
-
-std::string describe(const QRect& r)
-{
-    if (r.isNull())
-        return "no pixel";
-    return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ", " +
-           std::to_string(r.y());
-}
 
 // One change made to both memos.
 struct Step {
@@ -173,6 +142,7 @@ Step scrolledTo(int value)
 std::vector<Step> repeated(int n, const std::function<Step(int)>& step)
 {
     std::vector<Step> steps;
+    steps.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         steps.push_back(step(i));
     return steps;
@@ -233,9 +203,9 @@ TEST_P(MemoRepaint, ShowsWhatAFullRepaintAndAPlainTextEditShow)
         const QImage plainShown = t.onScreen(t.plain);
         EXPECT_EQ(t.memo->toPlainText(), t.plain->toPlainText());
         EXPECT_EQ(t.memo->verticalScrollBar()->value(), t.plain->verticalScrollBar()->value());
-        EXPECT_EQ(describe(differingPart(memoShown, plainShown)), "no pixel") << "against the plain text edit";
+        EXPECT_EQ(px::differingPart(memoShown, plainShown), QRect()) << "against the plain text edit";
         t.memo->repaint();
-        EXPECT_EQ(describe(differingPart(memoShown, t.onScreen(t.memo))), "no pixel") << "against a full repaint";
+        EXPECT_EQ(px::differingPart(memoShown, t.onScreen(t.memo)), QRect()) << "against a full repaint";
         if (::testing::Test::HasFailure())
             return;  // the first step that differs tells it; the rest repeat it
     }

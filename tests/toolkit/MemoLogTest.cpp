@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "SimulatedInput.h"
 #include "toolkit/MemoLog.h"
+#include "SimulatedInput.h"
+#include "support/QtPrinting.h"
 
 #include <QLineEdit>
 #include <QTextBlock>
@@ -12,32 +13,30 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 TEST(MemoLog, CountsLinesButNotAnEmptyLastOne)
 {
-    struct Case {
-        const char* text;
-        int count;
-        QStringList lines;
+    // Each text with the lines the log counts in it.
+    const std::pair<const char*, QStringList> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+        {"\n\nc", {"", "", "c"}},
     };
-    const Case cases[] = {
-        {"", 0, {}},
-        {"a", 1, {"a"}},
-        {"a\nb", 2, {"a", "b"}},
-        {"a\nb\n", 2, {"a", "b"}},
-        {"a\n\n", 2, {"a", ""}},
-        {"\n", 1, {""}},
-        {"\n\nc", 3, {"", "", "c"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const auto& [text, lines] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(text));
         MemoLog log;
-        log.insertPlainText(QString::fromUtf8(c.text));
-        EXPECT_EQ(log.count(), c.count);
-        EXPECT_EQ(log.lines(), c.lines);
+        log.insertPlainText(QString::fromUtf8(text));
+        EXPECT_EQ(log.count(), lines.size());
+        EXPECT_EQ(log.lines(), lines);
     }
 }
 
@@ -54,7 +53,7 @@ TEST(MemoLog, AppendGoesOnANewLastLineOrFillsAnEmptyOne)
         {"a\n\n", "a\n\nvpravo"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
         MemoLog log;
         log.insertPlainText(QString::fromUtf8(c.typed));
         log.appendLine(QStringLiteral("vpravo"));
@@ -65,8 +64,8 @@ TEST(MemoLog, AppendGoesOnANewLastLineOrFillsAnEmptyOne)
 TEST(MemoLog, DeleteRemovesOneLineOrNothingOutsideTheLines)
 {
     struct Case {
-        const char* text;
-        int index;
+        const char* text = nullptr;
+        int index = 0;
         QStringList lines;
     };
     const Case cases[] = {
@@ -82,7 +81,7 @@ TEST(MemoLog, DeleteRemovesOneLineOrNothingOutsideTheLines)
         {"", 0, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.index));
+        SCOPED_TRACE(::testing::PrintToString(c.text) + " at " + std::to_string(c.index));
         MemoLog log;
         log.insertPlainText(QString::fromUtf8(c.text));
         log.deleteLine(c.index);
@@ -156,8 +155,9 @@ TEST(MemoLog, EachAppendAndDeleteIsOneChangeAtTheEnd)
         int position, removed, added;
     };
     std::vector<Change> changes;
-    QObject::connect(log.document(), &QTextDocument::contentsChange,
-                     [&](int position, int removed, int added) { changes.push_back({position, removed, added}); });
+    QObject::connect(log.document(), &QTextDocument::contentsChange, [&](int position, int removed, int added) {
+        changes.push_back({position, removed, added});
+    });
 
     const int end = log.document()->characterCount() - 1;
     log.appendLine(QStringLiteral("dole"));
@@ -191,7 +191,6 @@ TEST(MemoLog, TabMovesTheFocusOn)
     EXPECT_EQ(log->toPlainText(), QString());
 }
 
-
 // A helper to see what the memo shows: whether the last line lies in its viewport.
 class VisibleMemo : public MemoLog {
 public:
@@ -218,4 +217,4 @@ TEST(MemoLog, TheNewestLineStaysInViewAsTheLogGrowsAndShrinks)
     }
 }
 
-} // namespace
+}  // namespace

@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "NumberBoxWindow.h"
 #include "SimulatedInput.h"
 #include "support/AccessibleEvents.h"
-#include "support/RecordingPrompter.h"
-#include "toolkit/NumberBox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -35,45 +34,8 @@ QAccessibleInterface* spin(NumberBox* box)
     return iface(box->editor());
 }
 
-// A shown, active window holding the boxes under test, as in the number box
-// tests, and a plain edit that can take the focus from them.
-class NumberBoxAccessibleTest : public testing::Test {
+class NumberBoxAccessibleTest : public NumberBoxWindow {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-        openWindow();
-    }
-
-    void openWindow()
-    {
-        window = std::make_unique<QWidget>();
-        window->resize(200, 100);
-        other = new QLineEdit(window.get());
-        other->setGeometry(100, 10, 50, 22);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-
-    NumberBox* box(std::int32_t min, std::int32_t max, const QString& text, bool editorEnabled = true)
-    {
-        auto* b = new NumberBox(min, max, min, editorEnabled, window.get());
-        b->setGeometry(10, 10, 51, 22);
-        b->setText(text);
-        b->setPrompter(&prompter);
-        b->show();
-        QObject::connect(b, &NumberBox::changed, [this] { ++changes; });
-        changes = 0;
-        return b;
-    }
-
-    std::unique_ptr<QWidget> window;
-    QLineEdit* other = nullptr;
-    RecordingPrompter prompter;
-    int changes = 0;
     std::unique_ptr<AccessibleEvents> events;
 };
 
@@ -193,7 +155,7 @@ TEST_F(NumberBoxAccessibleTest, ValueIsWhatTheBoxReadsAndTextIsItsText)
         {5, 20, QStringLiteral("-"), 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
+        SCOPED_TRACE(limitsAndText(c.min, c.max, c.text));
         NumberBox* b = box(c.min, c.max, c.text);
         QAccessibleValueInterface* v = spin(b)->valueInterface();
         ASSERT_TRUE(v);
@@ -297,7 +259,8 @@ TEST_F(NumberBoxAccessibleTest, IncreaseAndDecreaseStepAsTheArrows)
         {false, QStringLiteral("1"), false, QStringLiteral("1")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before.toStdString() + (c.increase ? " up" : " down"));
+        SCOPED_TRACE(::testing::PrintToString(c.before) + (c.editorEnabled ? "" : " arrows only") +
+                     (c.increase ? ", increased" : ", decreased"));
         NumberBox* b = box(1, 10, c.before, c.editorEnabled);
         QAccessibleActionInterface* a = spin(b)->actionInterface();
         ASSERT_TRUE(a);

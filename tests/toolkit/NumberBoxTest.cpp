@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "NumberBoxWindow.h"
 #include "SimulatedInput.h"
-#include "support/RecordingPrompter.h"
-#include "toolkit/NumberBox.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -21,49 +21,18 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
-// A shown, active window with the boxes under test and a plain edit that can
-// take the focus from them, so that focus moves as on a desktop.
-class NumberBoxTest : public testing::Test {
+class NumberBoxTest : public NumberBoxWindow {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-        window.resize(200, 100);
-        other = new QLineEdit(&window);
-        other->setGeometry(100, 10, 50, 22);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
-
-    NumberBox* box(std::int32_t min, std::int32_t max, const QString& text, bool editorEnabled = true)
-    {
-        auto* b = new NumberBox(min, max, min, editorEnabled, &window);
-        b->setGeometry(10, 10, 51, 22);
-        b->setText(text);
-        b->setPrompter(&prompter);
-        b->show();
-        QObject::connect(b, &NumberBox::changed, [this] { ++changes; });
-        changes = 0;
-        return b;
-    }
-
     // Puts the focus in a box's editor and checks that it is really there.
     static void focus(QWidget* w)
     {
         w->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(w->hasFocus());
     }
-
-    QWidget window;
-    QLineEdit* other = nullptr;
-    RecordingPrompter prompter;
-    int changes = 0;
 };
 
 TEST_F(NumberBoxTest, ValueReadsTheTextOrTheLowerLimit)
@@ -88,7 +57,7 @@ TEST_F(NumberBoxTest, ValueReadsTheTextOrTheLowerLimit)
         {5, 20, QStringLiteral("99999999999"), 5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
+        SCOPED_TRACE(limitsAndText(c.min, c.max, c.text));
         NumberBox* b = box(c.min, c.max, c.text);
         EXPECT_EQ(b->value(), c.value);
         EXPECT_EQ(b->text(), c.text) << "reading must not touch the text";
@@ -121,7 +90,7 @@ TEST_F(NumberBoxTest, SetValueBringsIntoTheLimitsAndWritesOnlyANewText)
         {10, 1, QStringLiteral("5"), 20, QStringLiteral("1"), 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before.toStdString() + " <- " + std::to_string(c.v));
+        SCOPED_TRACE(limitsAndText(c.min, c.max, c.before) + " set to " + std::to_string(c.v));
         NumberBox* b = box(c.min, c.max, c.before);
         b->setValue(c.v);
         EXPECT_EQ(b->text(), c.after);
@@ -147,20 +116,59 @@ void give(NumberBox* b, Input input)
 {
     auto wheel = [](QWidget* w) {
         const QPointF at = QRectF(w->rect()).center();
-        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
         QApplication::sendEvent(w, &e);
     };
     switch (input) {
-    case Input::UpArrow: clickWidget(b->upButton()); break;
-    case Input::DownArrow: clickWidget(b->downButton()); break;
-    case Input::UpKey: pressKey(b->editor(), Qt::Key_Up); break;
-    case Input::DownKey: pressKey(b->editor(), Qt::Key_Down); break;
-    case Input::PageUp: pressKey(b->editor(), Qt::Key_PageUp); break;
-    case Input::PageDown: pressKey(b->editor(), Qt::Key_PageDown); break;
-    case Input::WheelOnEditor: wheel(b->editor()); break;
-    case Input::WheelOnArrow: wheel(b->upButton()); break;
+    case Input::UpArrow:
+        clickWidget(b->upButton());
+        break;
+    case Input::DownArrow:
+        clickWidget(b->downButton());
+        break;
+    case Input::UpKey:
+        pressKey(b->editor(), Qt::Key_Up);
+        break;
+    case Input::DownKey:
+        pressKey(b->editor(), Qt::Key_Down);
+        break;
+    case Input::PageUp:
+        pressKey(b->editor(), Qt::Key_PageUp);
+        break;
+    case Input::PageDown:
+        pressKey(b->editor(), Qt::Key_PageDown);
+        break;
+    case Input::WheelOnEditor:
+        wheel(b->editor());
+        break;
+    case Input::WheelOnArrow:
+        wheel(b->upButton());
+        break;
     }
+}
+
+const char* inputName(Input input)
+{
+    switch (input) {
+    case Input::UpArrow:
+        return "the up arrow";
+    case Input::DownArrow:
+        return "the down arrow";
+    case Input::UpKey:
+        return "the Up key";
+    case Input::DownKey:
+        return "the Down key";
+    case Input::PageUp:
+        return "Page Up";
+    case Input::PageDown:
+        return "Page Down";
+    case Input::WheelOnEditor:
+        return "the wheel on the editor";
+    case Input::WheelOnArrow:
+        return "the wheel on an arrow";
+    }
+    return "?";
 }
 
 TEST_F(NumberBoxTest, ArrowsAndCursorKeysStepFromTheValueRead)
@@ -188,8 +196,7 @@ TEST_F(NumberBoxTest, ArrowsAndCursorKeysStepFromTheValueRead)
         {5, 20, false, QStringLiteral("10"), Input::DownKey, QStringLiteral("9")},
         {5, 20, false, QStringLiteral("20"), Input::UpKey, QStringLiteral("20")},
         {3, 3, true, QStringLiteral("3"), Input::UpArrow, QStringLiteral("4")},
-        {INT32_MIN, INT32_MIN, true, QStringLiteral("-2147483648"), Input::DownArrow,
-         QStringLiteral("-2147483648")},
+        {INT32_MIN, INT32_MIN, true, QStringLiteral("-2147483648"), Input::DownArrow, QStringLiteral("-2147483648")},
         // Only the arrows and the Up/Down keys step.
         {1, 10, true, QStringLiteral("5"), Input::PageUp, QStringLiteral("5")},
         {1, 10, true, QStringLiteral("5"), Input::PageDown, QStringLiteral("5")},
@@ -197,7 +204,8 @@ TEST_F(NumberBoxTest, ArrowsAndCursorKeysStepFromTheValueRead)
         {1, 10, true, QStringLiteral("5"), Input::WheelOnArrow, QStringLiteral("5")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before.toStdString() + " input " + std::to_string(static_cast<int>(c.input)));
+        SCOPED_TRACE(limitsAndText(c.min, c.max, c.before) + (c.editorEnabled ? "" : " arrows only") + ", " +
+                     inputName(c.input));
         NumberBox* b = box(c.min, c.max, c.before, c.editorEnabled);
         give(b, c.input);
         EXPECT_EQ(b->text(), c.after);
@@ -238,7 +246,7 @@ TEST_F(NumberBoxTest, LeavingCorrectsANumberOutsideTheLimits)
         {QStringLiteral("99999999999"), QStringLiteral("99999999999")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before.toStdString());
+        SCOPED_TRACE(::testing::PrintToString(c.before));
         NumberBox* b = box(1, 10, c.before);
         focus(b->editor());
         EXPECT_EQ(b->text(), c.before) << "entering changes nothing";
@@ -300,7 +308,9 @@ TEST_F(NumberBoxTest, TypingFilterBeepsAtEveryDroppedKey)
         {false, QStringLiteral("8"), QString(), Qt::Key_Delete, QStringLiteral("8"), 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString() + " key " + std::to_string(c.key) + (c.editorEnabled ? "" : " arrows only"));
+        SCOPED_TRACE(::testing::PrintToString(c.before) + (c.editorEnabled ? "" : " arrows only") + ", typed " +
+                     ::testing::PrintToString(c.typed) +
+                     (c.key ? ", then " + QKeySequence(c.key).toString().toStdString() : std::string()));
         NumberBox* b = box(1, 10, c.before, c.editorEnabled);
         focus(b->editor());
         b->editor()->end(false);
@@ -390,4 +400,4 @@ TEST_F(NumberBoxTest, ChangedFollowsEveryTypedChange)
     EXPECT_EQ(changes, 3) << "a dropped key changes nothing";
 }
 
-} // namespace
+}  // namespace

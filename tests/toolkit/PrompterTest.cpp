@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "toolkit/Prompter.h"
+#include "support/Texts.h"
 #include "toolkit/CloseRequest.h"
 #include "toolkit/MessageBox.h"
 
@@ -182,16 +183,6 @@ TEST(QtPrompter, TheOkButtonShowsItsTextAloneWhateverTheStyle)
     QApplication::setStyle(styleName);
 }
 
-QString repeated(const QString& piece, qsizetype size)
-{
-    QString s;
-    s.reserve(size + piece.size());
-    while (s.size() < size)
-        s += piece;
-    s.truncate(size);
-    return s;
-}
-
 struct LongText {
     const char* name;
     QString quoted;  // the user's text inside "'...' is not a valid integer value."
@@ -204,10 +195,7 @@ void PrintTo(const LongText& t, std::ostream* os)
 
 class AnyText : public ::testing::TestWithParam<LongText> {
 protected:
-    QString message() const
-    {
-        return QLatin1Char('\'') + GetParam().quoted + QStringLiteral("' is not a valid integer value.");
-    }
+    static QString message() { return notAnInteger(GetParam().quoted); }
 };
 
 // However long the text and whatever it holds, the box fits the screen, shows
@@ -272,8 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AnyText, ::testing::ValuesIn(LongTexts),
 
 TEST(QtPrompter, ACopyOfPartOfTheShownTextIsThatPartOfTheMessage)
 {
-    const QString text =
-        QStringLiteral("'") + QString(40000, QLatin1Char('5')) + QStringLiteral("' is not a valid integer value.");
+    const QString text = notAnInteger(QString(40000, QLatin1Char('5')));
     QtPrompter prompter;
     NextBox next([&](MessageBox& box) {
         QLabel* label = textLabel(box);

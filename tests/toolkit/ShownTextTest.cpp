@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "toolkit/ShownText.h"
+#include "support/Texts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -17,20 +18,6 @@ constexpr QChar Pdi(0x2069);
 constexpr QChar Ellipsis(0x2026);
 constexpr QChar LineBreak(0x2028);
 const QString Suffix = QStringLiteral("' is not a valid integer value.");
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('\'') + text + Suffix;
-}
-
-QString repeated(const QString& piece, qsizetype size)
-{
-    QString s;
-    while (s.size() < size)
-        s += piece;
-    s.truncate(size);
-    return s;
-}
 
 struct Case {
     const char* name;
@@ -75,18 +62,18 @@ TEST_P(EveryText, LinesFitAndTheShownPartsAddUpToTheText)
 
 const Case Cases[] = {
     {"Empty", QString(), 300, 10},
-    {"OneLine", quoted(QStringLiteral("abc")), 300, 10},
-    {"WrappedAtSpaces", quoted(repeated(QStringLiteral("12 345 "), 300)), 200, 40},
-    {"DigitsWrappedAnywhere", quoted(QString(500, QLatin1Char('9'))), 150, 40},
-    {"CutInTheMiddle", quoted(QString(40000, QLatin1Char('9'))), 300, 12},
-    {"MillionWithSpaces", quoted(repeated(QStringLiteral("1234 "), 1000000)), 400, 12},
-    {"FewerLinesThanTheLeast", quoted(QString(5000, QLatin1Char('9'))), 300, 1},
-    {"ZeroWidthMarks", quoted(QStringLiteral("e") + QString(100000, QChar(0x0301))), 300, 12},
-    {"ControlCharacters", quoted(QStringView(u"a\0b\tc\nd\u2029e\u007f", 11).toString()), 300, 10},
-    {"RightToLeft", quoted(repeated(QStringLiteral("שלום עולם "), 5000)), 300, 12},
-    {"StrayPopIsolate", quoted(QStringLiteral("\u2069שלום")), 300, 10},
-    {"UnclosedIsolates", quoted(QStringLiteral("\u2067\u2066שלום")), 300, 10},
-    {"SurrogatePairs", quoted(repeated(QStringLiteral("😀"), 30000)), 300, 12},
+    {"OneLine", notAnInteger(QStringLiteral("abc")), 300, 10},
+    {"WrappedAtSpaces", notAnInteger(repeated(QStringLiteral("12 345 "), 300)), 200, 40},
+    {"DigitsWrappedAnywhere", notAnInteger(QString(500, QLatin1Char('9'))), 150, 40},
+    {"CutInTheMiddle", notAnInteger(QString(40000, QLatin1Char('9'))), 300, 12},
+    {"MillionWithSpaces", notAnInteger(repeated(QStringLiteral("1234 "), 1000000)), 400, 12},
+    {"FewerLinesThanTheLeast", notAnInteger(QString(5000, QLatin1Char('9'))), 300, 1},
+    {"ZeroWidthMarks", notAnInteger(QStringLiteral("e") + QString(100000, QChar(0x0301))), 300, 12},
+    {"ControlCharacters", notAnInteger(QStringView(u"a\0b\tc\nd\u2029e\u007f", 11).toString()), 300, 10},
+    {"RightToLeft", notAnInteger(repeated(QStringLiteral("שלום עולם "), 5000)), 300, 12},
+    {"StrayPopIsolate", notAnInteger(QStringLiteral("\u2069שלום")), 300, 10},
+    {"UnclosedIsolates", notAnInteger(QStringLiteral("\u2067\u2066שלום")), 300, 10},
+    {"SurrogatePairs", notAnInteger(repeated(QStringLiteral("😀"), 30000)), 300, 12},
     {"NoQuotation", QStringLiteral("Zastavené používateľom"), 300, 10},
 };
 
@@ -95,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, EveryText, ::testing::ValuesIn(Cases),
 
 TEST(ShownText, AShortQuotationIsShownWholeAndIsolated)
 {
-    const ShownText t(quoted(QStringLiteral("שלום")), QApplication::font(), 400, 10);
+    const ShownText t(notAnInteger(QStringLiteral("שלום")), QApplication::font(), 400, 10);
     EXPECT_EQ(t.shown(), Lrm + QStringLiteral("'") + Fsi + QStringLiteral("שלום") + Pdi + Suffix);
     EXPECT_EQ(t.lineCount(), 1);
 }
 
 TEST(ShownText, ControlCharactersShowAsTheReplacementCharacter)
 {
-    const QString text = quoted(QStringView(u"a\0b\nc", 5).toString());
+    const QString text = notAnInteger(QStringView(u"a\0b\nc", 5).toString());
     const ShownText t(text, QApplication::font(), 400, 10);
     EXPECT_EQ(t.shown(), Lrm + QStringLiteral("'") + Fsi + QStringLiteral("a\ufffdb\ufffdc") + Pdi + Suffix);
     EXPECT_EQ(t.original(0, t.shown().size()), text) << "the text keeps them";
@@ -110,13 +97,13 @@ TEST(ShownText, ControlCharactersShowAsTheReplacementCharacter)
 
 TEST(ShownText, AStrayPopIsolateInTheQuotationCannotEndItsIsolation)
 {
-    const ShownText t(quoted(QStringLiteral("x\u2069שלום")), QApplication::font(), 400, 10);
+    const ShownText t(notAnInteger(QStringLiteral("x\u2069שלום")), QApplication::font(), 400, 10);
     EXPECT_EQ(t.shown(), Lrm + QStringLiteral("'") + Fsi + QStringLiteral("xשלום") + Pdi + Suffix);
 }
 
 TEST(ShownText, ALongTextKeepsItsStartAndItsEndAroundTheEllipsis)
 {
-    const QString text = quoted(QString(40000, QLatin1Char('7')));
+    const QString text = notAnInteger(QString(40000, QLatin1Char('7')));
     const ShownText t(text, QApplication::font(), 300, 12);
     const QStringList lines = t.shown().split(LineBreak);
     ASSERT_EQ(t.lineCount(), 12);

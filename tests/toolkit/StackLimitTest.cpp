@@ -17,16 +17,16 @@ constexpr std::size_t MiB = std::size_t{1} << 20;
 TEST(StackLimit, AQuarterOfTheLimitOverTheLevelAtLeastTheFloor)
 {
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         std::optional<std::size_t> limit;
-        std::size_t perLevel;
-        int levels;
+        std::size_t perLevel = 0;
+        int levels = 0;
     };
     const Case cases[] = {
-        {"usual 8 MiB", 8 * MiB, 5888, 356},
-        {"64 MiB", 64 * MiB, 5888, 2849},
-        {"1 MiB keeps the floor", 1 * MiB, 5888, 100},
-        {"unlimited counts as assumed", std::nullopt, 5888, 356},
+        {"usual 8 MiB", 8 * MiB, 5984, 350},
+        {"64 MiB", 64 * MiB, 5984, 2803},
+        {"1 MiB keeps the floor", 1 * MiB, 5984, 100},
+        {"unlimited counts as assumed", std::nullopt, 5984, 350},
         {"huge limit stays an int", std::size_t{1} << 62, 1, INT_MAX},
         {"zero bytes per level does not divide by zero", 8 * MiB, 0, 2 * int(MiB)},
     };

@@ -15,10 +15,10 @@ using CloseRequestWindow = SearchWindow;
 
 struct CloseCase {
     const char* name;
-    bool path;       // "Hľadaj len cestu" instead of "Hľadaj a čísluj"
-    int innerAt;     // dispatch in which a numbered search is started inside; 0: none
-    int closeAt;     // dispatch in which the window is asked to close
-    int stopAt;      // 0: no stop
+    bool path;    // "Hľadaj len cestu" instead of "Hľadaj a čísluj"
+    int innerAt;  // dispatch in which a numbered search is started inside; 0: none
+    int closeAt;  // dispatch in which the window is asked to close
+    int stopAt;   // 0: no stop
     int dispatches;
     QStringList messages;
 };
@@ -68,14 +68,18 @@ TEST_P(CloseDuringRun, WalkGoesOnAndTheProgramEndsWhenTheOutermostCommandReturns
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CloseDuringRun,
-    ::testing::Values(
-        CloseCase{"PathSearchRunsToItsFind", true, 0, 3, 0, 25, {QStringLiteral("Mám")}},
-        CloseCase{"NumberedSearchRunsToItsFind", false, 0, 3, 0, 25, {QStringLiteral("mam")}},
-        CloseCase{"PathSearchStopped", true, 0, 3, 5, 5, {QStringLiteral("Zastavené používateľom")}},
-        CloseCase{"NumberedSearchStopped", false, 0, 3, 5, 5, {QStringLiteral("Zastavene pouzivatelom")}},
-        CloseCase{"NestedRunsStopped", false, 2, 4, 6, 6,
-            {QStringLiteral("Zastavene pouzivatelom"), QStringLiteral("Zastavene pouzivatelom")}},
-        CloseCase{"NestedRunsFind", false, 2, 4, 0, 2 + 25, {QStringLiteral("mam")}}),
+    ::testing::Values(CloseCase{"PathSearchRunsToItsFind", true, 0, 3, 0, 25, {QStringLiteral("Mám")}},
+                      CloseCase{"NumberedSearchRunsToItsFind", false, 0, 3, 0, 25, {QStringLiteral("mam")}},
+                      CloseCase{"PathSearchStopped", true, 0, 3, 5, 5, {QStringLiteral("Zastavené používateľom")}},
+                      CloseCase{"NumberedSearchStopped", false, 0, 3, 5, 5, {QStringLiteral("Zastavene pouzivatelom")}},
+                      CloseCase{"NestedRunsStopped",
+                                false,
+                                2,
+                                4,
+                                6,
+                                6,
+                                {QStringLiteral("Zastavene pouzivatelom"), QStringLiteral("Zastavene pouzivatelom")}},
+                      CloseCase{"NestedRunsFind", false, 2, 4, 0, 2 + 25, {QStringLiteral("mam")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloseRequestWindow, WithNoRunTheWindowClosesAtOnce)
@@ -90,22 +94,12 @@ TEST_F(CloseRequestWindow, WithNoRunTheWindowClosesAtOnce)
 }
 
 // The real message boxes: once the request is recorded, none waits for the user.
-TEST(CloseWithRealBoxes, BoxesOpenedAfterTheRequestCloseAtOnce)
+using CloseWithRealBoxes = SearchWindow;
+
+TEST_F(CloseWithRealBoxes, BoxesOpenedAfterTheRequestCloseAtOnce)
 {
-    TBludisko grid;
-    bool najdeny = false;
-    bool zastaveny = false;
-    int quits = 0;
-    TForm1 form({&grid, &najdeny, &zastaveny, nullptr, nullptr, [&] { ++quits; }});
-    form.TrackBar1->setValue(0);
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    form.SEd_dimension->setValue(5);
-    form.SEd_netvor_x->setValue(5);
-    form.SEd_netvor_y->setValue(5);
-    form.Edit1->setText(QStringLiteral("0"));
-    QTest::mouseClick(form.btnVytvor, Qt::LeftButton);
-    QTest::mouseClick(form.btnKresli, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(open({.realBoxes = true}));
+    openMaze(5, {5, 5}, {1, 1});
 
     // Should a box wait after all, close it so the test fails instead of hanging.
     int waited = 0;
@@ -120,10 +114,10 @@ TEST(CloseWithRealBoxes, BoxesOpenedAfterTheRequestCloseAtOnce)
 
     EachDispatch each([&](int k) {
         if (k == 1)
-            form.close();
+            form->close();
     });
     each.start();
-    QTest::mouseClick(form.btnHladaj1, Qt::LeftButton);
+    click(form->btnHladaj1);
 
     EXPECT_EQ(waited, 0) << "a box waited for the user";
     EXPECT_EQ(each.count(), 25);
@@ -131,4 +125,4 @@ TEST(CloseWithRealBoxes, BoxesOpenedAfterTheRequestCloseAtOnce)
     EXPECT_EQ(quits, 1);
 }
 
-} // namespace
+}  // namespace

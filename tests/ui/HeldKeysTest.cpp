@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_P(HeldOnACommand, AHeldKeyPressesTheButtonOnce)
     openMaze(5, {1, 1}, {1, 1});
     QPushButton* button = form.get()->*GetParam().button;
     for (const int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        SCOPED_TRACE(key);
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         form->btnKresli->setEnabled(true);
         form->btnStoj->show();
         form->Panel1->show();
@@ -190,10 +191,7 @@ TEST_F(HeldKeys, WithTheCapReachedAfterARunEndsTheNextSearchStartsAgain)
 {
     // A window allowing two searches: the third is refused, and once the
     // inner run has ended a further one may start inside the outer.
-    form = std::make_unique<TForm1>(TForm1Env{&grid, &najdeny, &zastaveny, &prompter, nullptr, [this] { ++quits; }, 2});
-    form->TrackBar1->setValue(0);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_NO_FATAL_FAILURE(open({.maxSearches = 2}));
     maze(CutOffCorridor, {5, 5}, {1, 1});
     int most = 0;
     EachDispatch each([&](int k) {

@@ -35,11 +35,11 @@ struct Nest {
     std::pair<int, int> monster;
     std::pair<int, int> start;
     std::vector<Step> steps;
-    int dispatches;       // entries of all runs together
+    int dispatches;  // entries of all runs together
     QStringList messages;
     QStringList log;
     Marks marks;
-    int unstoppableFrom = 0;            // from this dispatch on btnStoj hidden, btnVytvor enabled
+    int unstoppableFrom = 0;             // from this dispatch on btnStoj hidden, btnVytvor enabled
     std::pair<int, int> searchOff = {};  // dispatches during which both search buttons are disabled
 };
 
@@ -64,40 +64,16 @@ const QString NedaNajst = QStringLiteral("Netvor sa neda najst");
 const QString ZastavenePath = QStringLiteral("Zastavené používateľom");
 
 // Row 1 one corridor, the monster at its left end; every other cell closed in.
-const std::vector<std::string> Corridor = {
-    "+--+--+--+--+--+",
-    "|M             |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-};
+const std::vector<std::string> Corridor = sNetvorom(sChodbou(uzavrete(5), 1, 1, 5), 1, 1);
 
-// Open but for the closed-in cell (1, 5).
-const std::vector<std::string> Pocket = {
-    "+--+--+--+--+--+",
-    "|            M |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+  +  +  +  +  +",
-    "|              |",
-    "+--+  +  +  +  +",
-    "|  |           |",
-    "+--+--+--+--+--+",
-};
+// Open but for the closed-in cell (1, 5); the monster at (5, 1).
+const std::vector<std::string> Pocket = sNetvorom(sStenou(sStenou(otvorene(5), 1, 5, Hore), 1, 5, Vpravo), 5, 1);
 
 // Built as 6 x 6, searched with N = 5: the monster (5, 1) is reached only
 // from (6, 1), outside the area, whose mark the clearing before a run does
 // not reach. From the start (5, 2) the way goes right to (6, 2), then, after
 // a dead end through (6, 3) and (5, 3), up to (6, 1) and left into the monster.
-const std::vector<std::string> BeyondTheArea = {
+const std::vector<std::string> BeyondTheArea({
     "+--+--+--+--+--+--+",
     "|  |  |  |  | M   |",
     "+--+--+--+--+--+  +",
@@ -111,7 +87,7 @@ const std::vector<std::string> BeyondTheArea = {
     "+--+--+--+--+--+--+",
     "|  |  |  |  |  |  |",
     "+--+--+--+--+--+--+",
-};
+});
 
 QStringList words(std::initializer_list<const char*> list)
 {
@@ -123,34 +99,98 @@ QStringList words(std::initializer_list<const char*> list)
 
 const Nest Cases[] = {
     {"InnerFinds", {}, 5, {5, 5}, {1, 1}, {{3, Do::Numbered}}, 3 + 25, {Mam}, snakeLog(5), snakeMarks()},
-    {"InnerStoppedAfterItsFind", {}, 5, {5, 5}, {1, 1}, {{3, Do::Numbered}, {28, Do::Stop}}, 28,
-     {Mam, Zastavene, Zastavene}, snakeLog(5), snakeMarks()},
+    {"InnerStoppedAfterItsFind",
+     {},
+     5,
+     {5, 5},
+     {1, 1},
+     {{3, Do::Numbered}, {28, Do::Stop}},
+     28,
+     {Mam, Zastavene, Zastavene},
+     snakeLog(5),
+     snakeMarks()},
     // One click ends both runs and each reports it.
-    {"InnerStopped", {}, 5, {5, 5}, {1, 1}, {{3, Do::Numbered}, {5, Do::Stop}}, 5, {Zastavene, Zastavene}, {},
+    {"InnerStopped",
+     {},
+     5,
+     {5, 5},
+     {1, 1},
+     {{3, Do::Numbered}, {5, Do::Stop}},
+     5,
+     {Zastavene, Zastavene},
+     {},
      {{{5, 5}, Netvor}}},
     // The inner run from the closed-in (5, 5) clears the outer path's marks;
     // the outer goes on and enters (4, 1) and (3, 1) a second time.
-    {"InnerExhausted", Corridor, 5, {1, 1}, {3, 1}, {{2, Do::Numbered, std::pair{5, 5}}}, 8, {NedaNajst, Mam},
+    {"InnerExhausted",
+     Corridor,
+     5,
+     {1, 1},
+     {3, 1},
+     {{2, Do::Numbered, std::pair{5, 5}}},
+     8,
+     {NedaNajst, Mam},
      words({"vpravo", "vlavo", "vlavo", "vlavo", "vlavo"}),
-     {{{5, 1}, 3}, {{4, 1}, 4}, {{3, 1}, 5}, {{2, 1}, 6}, {{1, 1}, Netvor}}, 4},
-    {"InnerPathSearchStopped", {}, 5, {5, 5}, {1, 1}, {{3, Do::Path}, {6, Do::Stop}}, 6, {ZastavenePath, Zastavene},
-     {}, {{{5, 5}, Netvor}}, 0, {4, 6}},
+     {{{5, 1}, 3}, {{4, 1}, 4}, {{3, 1}, 5}, {{2, 1}, 6}, {{1, 1}, Netvor}},
+     4},
+    {"InnerPathSearchStopped",
+     {},
+     5,
+     {5, 5},
+     {1, 1},
+     {{3, Do::Path}, {6, Do::Stop}},
+     6,
+     {ZastavenePath, Zastavene},
+     {},
+     {{{5, 5}, Netvor}},
+     0,
+     {4, 6}},
     // After an exhausted inner run, a build with wall count 0 opens the pocket
     // and moves the monster into it; the outer goes on over the new walls.
-    {"BuildInsideTheOuterWalk", Pocket, 5, {5, 1}, {1, 1},
-     {{2, Do::Numbered, std::pair{1, 5}}, {2, Do::Build, std::nullopt, std::pair{1, 5}}}, 3 + 19, {NedaNajst, Mam},
+    {"BuildInsideTheOuterWalk",
+     Pocket,
+     5,
+     {5, 1},
+     {1, 1},
+     {{2, Do::Numbered, std::pair{1, 5}}, {2, Do::Build, std::nullopt, std::pair{1, 5}}},
+     3 + 19,
+     {NedaNajst, Mam},
      words({"vpravo", "vpravo", "vpravo", "dole", "vlavo", "vlavo", "vlavo", "vlavo", "dole", "vpravo", "vpravo",
             "vpravo", "vpravo", "dole", "vlavo", "vlavo", "vlavo", "vlavo", "dole"}),
-     {{{3, 1}, 3},  {{4, 1}, 4},  {{5, 1}, 5},  {{5, 2}, 6},  {{4, 2}, 7},  {{3, 2}, 8},  {{2, 2}, 9},
-      {{1, 2}, 10}, {{1, 3}, 11}, {{2, 3}, 12}, {{3, 3}, 13}, {{4, 3}, 14}, {{5, 3}, 15}, {{5, 4}, 16},
-      {{4, 4}, 17}, {{3, 4}, 18}, {{2, 4}, 19}, {{1, 4}, 20}, {{1, 5}, Netvor}},
+     {{{3, 1}, 3},
+      {{4, 1}, 4},
+      {{5, 1}, 5},
+      {{5, 2}, 6},
+      {{4, 2}, 7},
+      {{3, 2}, 8},
+      {{2, 2}, 9},
+      {{1, 2}, 10},
+      {{1, 3}, 11},
+      {{2, 3}, 12},
+      {{3, 3}, 13},
+      {{4, 3}, 14},
+      {{5, 3}, 15},
+      {{5, 4}, 16},
+      {{4, 4}, 17},
+      {{3, 4}, 18},
+      {{2, 4}, 19},
+      {{1, 4}, 20},
+      {{1, 5}, Netvor}},
      4},
     // An inner run that ends without a find while the outer stands on the
     // monster: the outer backs out of the monster's cell, which keeps its -1,
     // and finds it again from (6, 1) instead of reporting it unreachable.
-    {"InnerExhaustedWhileTheOuterStandsOnTheMonster", BeyondTheArea, 5, {5, 1}, {5, 2},
-     {{6, Do::Numbered, std::pair{1, 1}}}, 13, {Mam, NedaNajst, Mam}, words({"dole", "vpravo", "hore", "hore", "vlavo"}),
-     {{{5, 3}, 2}, {{6, 3}, 3}, {{6, 2}, 4}, {{6, 1}, 5}, {{5, 1}, Netvor}}, 8},
+    {"InnerExhaustedWhileTheOuterStandsOnTheMonster",
+     BeyondTheArea,
+     5,
+     {5, 1},
+     {5, 2},
+     {{6, Do::Numbered, std::pair{1, 1}}},
+     13,
+     {Mam, NedaNajst, Mam},
+     words({"dole", "vpravo", "hore", "hore", "vlavo"}),
+     {{{5, 3}, 2}, {{6, 3}, 3}, {{6, 2}, 4}, {{6, 1}, 5}, {{5, 1}, Netvor}},
+     8},
 };
 
 class Nesting : public SearchWindow, public ::testing::WithParamInterface<Nest> {
@@ -185,7 +225,7 @@ TEST_P(Nesting, OuterRunGoesOnAsTheInnerRunLeftIt)
         SCOPED_TRACE(k);
         const auto monster = std::pair{form->SEd_netvor_x->value(), form->SEd_netvor_y->value()};
         EXPECT_EQ(grid(monster.first, monster.second).cislo, Netvor) << "the walk never overwrites the monster\n"
-                                                                      << picture();
+                                                                     << picture();
         if (c.unstoppableFrom > 0 && k >= c.unstoppableFrom) {
             EXPECT_TRUE(form->btnStoj->isHidden());
             EXPECT_TRUE(form->btnVytvor->isEnabled());
@@ -216,7 +256,7 @@ TEST_P(Nesting, OuterRunGoesOnAsTheInnerRunLeftIt)
     const QFont font = form->Image1->canvas().font();
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y)
-            if (!c.marks.count({x, y})) {
+            if (!c.marks.contains({x, y})) {
                 EXPECT_EQ(grid(x, y).cislo, Volna) << x << "," << y << "\n" << picture();
             }
     for (const auto& [cell, mark] : c.marks) {
@@ -229,7 +269,7 @@ TEST_P(Nesting, OuterRunGoesOnAsTheInnerRunLeftIt)
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 5; ++y)
             if (grid(x, y).cislo <= 0) {
-                EXPECT_EQ(countColour(surface(), square(x, y), Qt::blue), 0) << "no square left at " << x << "," << y;
+                EXPECT_EQ(px::count(surface(), square(x, y), px::Blue), 0) << "no square left at " << x << "," << y;
             }
     const bool built = std::any_of(c.steps.begin(), c.steps.end(), [](const Step& s) { return s.what == Do::Build; });
     if (built) {
@@ -266,4 +306,4 @@ TEST_F(SearchWindow, HundredNestedNumberedSearchesRunToTheInnermostFind)
     EXPECT_TRUE(form->btnVytvor->isEnabled());
 }
 
-} // namespace
+}  // namespace

@@ -140,13 +140,6 @@ private:
 
 class KeyboardOnly : public SearchWindow, public ::testing::WithParamInterface<FocusCase> {
 protected:
-    void SetUp() override
-    {
-        SearchWindow::SetUp();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     static void press(Key key)
     {
         QWidget* to = QApplication::focusWidget();

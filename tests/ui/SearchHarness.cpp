@@ -5,9 +5,6 @@
 #include "SearchHarness.h"
 
 #include <QAbstractEventDispatcher>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QScreen>
 
 EachDispatch::EachDispatch(std::function<void(int)> onDispatch) : onDispatch_(std::move(onDispatch))
 {
@@ -34,86 +31,7 @@ void EachDispatch::post()
         Qt::QueuedConnection);
 }
 
-void SearchWindow::SetUp()
-{
-    form = std::make_unique<TForm1>(
-        TForm1Env{&grid, &najdeny, &zastaveny, &prompter, nullptr, [this] { ++quits; }});
-    form->TrackBar1->setValue(0);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-}
-
-void SearchWindow::setStart(std::pair<int, int> start)
-{
-    form->SEd_x->setValue(start.first);
-    form->SEd_y->setValue(start.second);
-}
-
-void SearchWindow::setMonster(std::pair<int, int> monster)
-{
-    form->SEd_netvor_x->setValue(monster.first);
-    form->SEd_netvor_y->setValue(monster.second);
-}
-
-void SearchWindow::maze(const std::vector<std::string>& picture, std::pair<int, int> monster,
-                        std::pair<int, int> start, int dimension)
-{
-    form->SEd_dimension->setValue(dimension > 0 ? dimension : static_cast<int>(picture.size() / 2));
-    setMonster(monster);
-    setStart(start);
-    zObrazka(grid, picture);
-    form->btnKresliClick(nullptr);
-    // Whatever the drawing left for a later paint reaches the screen before the test acts.
-    QCoreApplication::processEvents();
-}
-
-void SearchWindow::openMaze(int n, std::pair<int, int> monster, std::pair<int, int> start)
-{
-    form->SEd_dimension->setValue(n);
-    setMonster(monster);
-    setStart(start);
-    form->Edit1->setText(QStringLiteral("0"));
-    click(form->btnVytvor);
-    click(form->btnKresli);
-    QCoreApplication::processEvents();
-}
-
-QImage SearchWindow::onScreen()
-{
-    const QPoint at = form->Image1->mapTo(form.get(), QPoint(0, 0));
-    const QSize size = form->Image1->size();
-    return form->screen()
-        ->grabWindow(form->winId(), at.x(), at.y(), size.width(), size.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-const std::vector<std::string> CutOffCorridor = {
-    "+--+--+--+--+--+",
-    "|        |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |  |",
-    "+--+--+--+--+--+",
-    "|  |  |  |  |M |",
-    "+--+--+--+--+--+",
-};
-
-QImage SearchWindow::windowOnScreen()
-{
-    return form->screen()
-        ->grabWindow(form->winId(), 0, 0, form->width(), form->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage SearchWindow::windowPainted()
-{
-    return form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+const std::vector<std::string> CutOffCorridor = sNetvorom(sChodbou(uzavrete(5), 1, 1, 3), 5, 5);
 
 QRect square(int x, int y)
 {
@@ -141,32 +59,6 @@ QStringList snakeLog(int n)
     return lines;
 }
 
-QRect differingPart(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.rect() | b.rect();
-    QRect part;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                part |= QRect(x, y, 1, 1);
-    return part;
-}
-
-int countColour(const QImage& image, const QRect& rect, QColor c)
-{
-    int n = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            n += image.pixelColor(x, y) == c;
-    return n;
-}
-
-bool onlyColours(const QImage& image, const QRect& rect, QColor a, QColor b)
-{
-    return countColour(image, rect, a) + (a == b ? 0 : countColour(image, rect, b)) == rect.width() * rect.height();
-}
-
 QImage numberedSquare(const QFont& font, int number)
 {
     Canvas canvas(QSize(30, 30));
@@ -181,4 +73,32 @@ QImage numberedSquare(const QFont& font, int number)
 QImage squareOf(const QImage& image, int x, int y)
 {
     return image.copy(square(x, y));
+}
+
+void PrintTo(const Outcome& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void OutcomeRun::run(QPushButton* search, const std::function<void(int)>& onDispatch)
+{
+    const Outcome& c = GetParam();
+    if (c.cutOff)
+        maze(CutOffCorridor, {5, 5}, {1, 1});
+    else
+        openMaze(5, {5, 5}, {1, 1});
+    drawn = surface().copy();
+    prompter.onMessage = [this](const QString& text) {
+        seen.push_back({text, form->btnStoj->isVisible(), form->btnVytvor->isEnabled(), form->btnHladaj1->isEnabled(),
+                        form->btnHladaj2->isEnabled(), px::differingPart(onScreen(), surface())});
+    };
+    EachDispatch each([&](int k) {
+        if (onDispatch)
+            onDispatch(k);
+        if (k == c.stopAt)
+            click(form->btnStoj);
+    });
+    each.start();
+    click(search);
+    dispatches = each.count();
 }

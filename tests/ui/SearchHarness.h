@@ -4,42 +4,22 @@
 
 #pragma once
 
-#include "support/AsciiMaze.h"
-#include "support/RecordingPrompter.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/ImageControl.h"
-#include "toolkit/MemoLog.h"
-#include "toolkit/NumberBox.h"
-#include "ui/Unit1.h"
+#include "WindowFixture.h"
+#include "support/Pixels.h"
 
+#include <QFont>
 #include <QImage>
 #include <QObject>
-#include <QPushButton>
-#include <QSlider>
-#include <QTest>
+#include <QRect>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <ostream>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QRect& r, std::ostream* os)
-{
-    if (r.isEmpty())
-        *os << "no pixel";
-    else
-        *os << r.width() << " x " << r.height() << " at " << r.x() << ", " << r.y();
-}
 
 // Runs a callback in every event dispatch of a walk, i.e. once in the delay
 // after each entry of whichever run is innermost at the time. Dispatch n is
@@ -59,38 +39,6 @@ private:
     bool awake_ = false;  // a dispatch has begun since the last call was posted
 };
 
-// A shown window with its own grid, flags and recorded boxes, the slider at 0.
-class SearchWindow : public ::testing::Test {
-protected:
-    void SetUp() override;
-
-    // Dimension (the picture's size unless given), monster and start boxes,
-    // then the grid from the picture and a drawing.
-    void maze(const std::vector<std::string>& picture, std::pair<int, int> monster, std::pair<int, int> start,
-              int dimension = 0);
-    // An open N x N maze built with "Vytvor bludisko" (wall count 0), then drawn.
-    void openMaze(int n, std::pair<int, int> monster, std::pair<int, int> start);
-    void setStart(std::pair<int, int> start);
-    void setMonster(std::pair<int, int> monster);
-
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    const QImage& surface() { return form->Image1->canvas().image(); }
-    // What the screen shows of the image control: the window's backing store.
-    QImage onScreen();
-    // What the screen shows of the whole window, and what a full paint of it would show.
-    QImage windowOnScreen();
-    QImage windowPainted();
-    QStringList log() const { return form->Memo1->lines(); }
-    std::string picture() const { return obrazok(grid, form->dimension()); }
-
-    TBludisko grid;
-    bool najdeny = false;
-    bool zastaveny = false;
-    RecordingPrompter prompter;
-    int quits = 0;
-    std::unique_ptr<TForm1> form;
-};
-
 // A corridor along row 1 from (1, 1) to (3, 1); every other cell of the 5 x 5
 // maze closed in, the monster (5, 5) among them.
 extern const std::vector<std::string> CutOffCorridor;
@@ -103,14 +51,41 @@ std::vector<std::pair<int, int>> snake(int n);
 // The log lines of that snake.
 QStringList snakeLog(int n);
 
-// The bounding box of the pixels in which two images of one size differ; empty when none.
-QRect differingPart(const QImage& a, const QImage& b);
-// How many pixels of `rect` in `image` have colour c.
-int countColour(const QImage& image, const QRect& rect, QColor c);
-// Whether every pixel of `rect` has colour a or colour b.
-bool onlyColours(const QImage& image, const QRect& rect, QColor a, QColor b);
 // A blue square carrying `number` as the numbered search draws it, in `font`,
 // for comparison with the 17 x 17 square of a cell.
 QImage numberedSquare(const QFont& font, int number);
 // The 17 x 17 square of cell (x, y) cut out of a surface.
 QImage squareOf(const QImage& image, int x, int y);
+
+// How a run of a search from (1, 1) ends, for each search's table of outcomes.
+struct Outcome {
+    const char* name = nullptr;
+    bool cutOff = false;  // the corridor maze instead of the open 5 x 5 one
+    int stopAt = 0;       // dispatch in which the stop button is clicked; 0: none
+    QStringList messages;
+    bool pathStays = false;  // the found path stays drawn and logged
+};
+
+void PrintTo(const Outcome& c, std::ostream* os);
+
+// The window as an outcome box finds it.
+struct AtMessage {
+    QString text;
+    bool stojVisible;
+    bool vytvorEnabled;
+    bool hladaj1Enabled;
+    bool hladaj2Enabled;
+    QRect stale;  // where the screen's image differs from the surface
+};
+
+class OutcomeRun : public SearchWindow, public ::testing::WithParamInterface<Outcome> {
+protected:
+    // Draws the case's maze, then runs `search` to its end with the stop
+    // button clicked in the case's dispatch, after `onDispatch` there; records
+    // the window at each box.
+    void run(QPushButton* search, const std::function<void(int)>& onDispatch = {});
+
+    QImage drawn;  // the surface before the run
+    std::vector<AtMessage> seen;
+    int dispatches = 0;
+};

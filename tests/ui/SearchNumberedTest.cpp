@@ -10,8 +10,8 @@ namespace {
 
 using NumberedSearch = SearchWindow;
 
-const QColor Blue(Qt::blue);
-const QColor White(Qt::white);
+using px::Blue;
+using px::White;
 
 TEST_F(NumberedSearch, OpenFiveByFiveNumbersTheSnakeAndShowsEachNumberOnlyAfterTheDelay)
 {
@@ -32,8 +32,8 @@ TEST_F(NumberedSearch, OpenFiveByFiveNumbersTheSnakeAndShowsEachNumberOnlyAfterT
         // In the delay of entry k: the surface has the number, the screen the bare square.
         const auto [x, y] = path[static_cast<std::size_t>(k - 1)];
         const QImage screen = onScreen();
-        EXPECT_GT(countColour(surface(), square(x, y), White), 0) << "the surface has the number";
-        EXPECT_EQ(countColour(screen, square(x, y), Blue), 17 * 17) << "newest square without its number";
+        EXPECT_GT(px::count(surface(), square(x, y), White), 0) << "the surface has the number";
+        EXPECT_EQ(px::count(screen, square(x, y), Blue), 17 * 17) << "newest square without its number";
         QImage rest = screen;
         QImage wanted = surface().copy();
         for (QImage* img : {&rest, &wanted}) {
@@ -56,9 +56,9 @@ TEST_F(NumberedSearch, OpenFiveByFiveNumbersTheSnakeAndShowsEachNumberOnlyAfterT
         const int k = static_cast<int>(i) + 1;
         SCOPED_TRACE(k);
         EXPECT_EQ(grid(x, y).cislo, k);
-        EXPECT_TRUE(onlyColours(surface(), square(x, y), Blue, White)) << "white digits on blue, nothing between";
-        EXPECT_GT(countColour(surface(), square(x, y), White), 0) << "the square carries its number";
-        EXPECT_GT(countColour(surface(), square(x, y), Blue), 17 * 17 / 2);
+        EXPECT_TRUE(px::only(surface(), square(x, y), {Blue, White})) << "white digits on blue, nothing between";
+        EXPECT_GT(px::count(surface(), square(x, y), White), 0) << "the square carries its number";
+        EXPECT_GT(px::count(surface(), square(x, y), Blue), 17 * 17 / 2);
         EXPECT_EQ(squareOf(surface(), x, y), numberedSquare(font, k)) << "number " << k;
     }
     EXPECT_EQ(grid(5, 5).cislo, Netvor);
@@ -70,64 +70,29 @@ TEST_F(NumberedSearch, OpenFiveByFiveNumbersTheSnakeAndShowsEachNumberOnlyAfterT
 }
 
 // The outcome of a run, reported only after the buttons are restored.
-struct Outcome {
-    const char* name;
-    bool cutOff;          // the corridor maze instead of the open one
-    int stopAt;           // dispatch in which the stop button is clicked; 0: none
-    QStringList messages;
-    bool squaresStay;     // the found path stays numbered
-};
-
-void PrintTo(const Outcome& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class NumberedOutcome : public NumberedSearch, public ::testing::WithParamInterface<Outcome> {};
+class NumberedOutcome : public OutcomeRun {};
 
 TEST_P(NumberedOutcome, ButtonsAreRestoredBeforeTheMessage)
 {
     const Outcome& c = GetParam();
-    if (c.cutOff)
-        maze(CutOffCorridor, {5, 5}, {1, 1});
-    else
-        openMaze(5, {5, 5}, {1, 1});
-    const QImage drawn = surface().copy();
-
-    struct Seen {
-        QString text;
-        bool stojVisible;
-        bool vytvorEnabled;
-        QRect stale;  // where the screen's image differs from the surface
-    };
-    std::vector<Seen> seen;
-    prompter.onMessage = [&](const QString& text) {
-        seen.push_back(
-            {text, form->btnStoj->isVisible(), form->btnVytvor->isEnabled(), differingPart(onScreen(), surface())});
-    };
-    EachDispatch each([&](int k) {
-        if (k == c.stopAt)
-            click(form->btnStoj);
-    });
-    each.start();
-    click(form->btnHladaj2);
+    run(form->btnHladaj2);
 
     EXPECT_EQ(prompter.messages, c.messages);
     if (c.stopAt > 0) {
-        EXPECT_EQ(each.count(), c.stopAt) << "no cell is entered after the stop";
+        EXPECT_EQ(dispatches, c.stopAt) << "no cell is entered after the stop";
     }
     ASSERT_FALSE(seen.empty());
-    const Seen& report = seen.back();
+    const AtMessage& report = seen.back();
     EXPECT_FALSE(report.stojVisible) << "the stop button is hidden before " << report.text.toStdString();
     EXPECT_TRUE(report.vytvorEnabled);
-    for (const Seen& s : seen)
+    for (const AtMessage& s : seen)
         EXPECT_EQ(s.stale, QRect()) << "the surface was on the screen before " << s.text.toStdString();
     EXPECT_EQ(zastaveny, c.stopAt > 0);
-    if (c.squaresStay) {
+    if (c.pathStays) {
         EXPECT_EQ(log(), snakeLog(5));
         for (const auto& [x, y] : snake(5))
             if (grid(x, y).cislo != Netvor) {
-                EXPECT_GT(countColour(surface(), square(x, y), Blue), 0) << x << "," << y;
+                EXPECT_GT(px::count(surface(), square(x, y), Blue), 0) << x << "," << y;
             }
     } else {
         EXPECT_TRUE(log().isEmpty());
@@ -143,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Outcome{"Stopped", false, 7, {QStringLiteral("Zastavene pouzivatelom")}, false},
         Outcome{"Exhausted", true, 0, {QStringLiteral("Netvor sa neda najst")}, false},
-        Outcome{"StoppedAfterTheFind", false, 25,
-                {QStringLiteral("mam"), QStringLiteral("Zastavene pouzivatelom")}, true}),
+        Outcome{
+            "StoppedAfterTheFind", false, 25, {QStringLiteral("mam"), QStringLiteral("Zastavene pouzivatelom")}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NumberedSearch, StartOnTheMonsterDrawsNoSquare)
@@ -160,4 +125,4 @@ TEST_F(NumberedSearch, StartOnTheMonsterDrawsNoSquare)
     EXPECT_TRUE(log().isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -10,10 +10,10 @@ namespace {
 
 using PathSearch = SearchWindow;
 
-const QColor Black(Qt::black);
-const QColor Blue(Qt::blue);
-const QColor Red(Qt::red);
-const QColor White(Qt::white);
+using px::Black;
+using px::Blue;
+using px::Red;
+using px::White;
 
 QPoint centre(std::pair<int, int> cell)
 {
@@ -61,7 +61,7 @@ TEST_F(PathSearch, FoundPathLeavesTheTrailFromTheStartDiscToTheMonster)
         EXPECT_TRUE(form->Panel1->isVisible());
         // The whole-window repaint of the entry has put the latest drawing on the screen.
         EXPECT_EQ(onScreen(), surface());
-        EXPECT_EQ(differingPart(windowOnScreen(), windowPainted()), QRect())
+        EXPECT_EQ(px::differingPart(windowOnScreen(), windowPainted()), QRect())
             << "the whole window is on the screen as a full paint shows it";
     });
     each.start();
@@ -84,60 +84,28 @@ TEST_F(PathSearch, FoundPathLeavesTheTrailFromTheStartDiscToTheMonster)
     EXPECT_FALSE(form->btnKresli->isEnabled());
 }
 
-struct Outcome {
-    const char* name;
-    bool cutOff;          // the corridor maze instead of the open one
-    int stopAt;           // dispatch in which the stop button is clicked; 0: none
-    QStringList messages;
-    bool trailStays;
-};
-
-void PrintTo(const Outcome& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class PathOutcome : public PathSearch, public ::testing::WithParamInterface<Outcome> {};
+// The outcome of a run, reported while the stop button is still shown.
+class PathOutcome : public OutcomeRun {};
 
 TEST_P(PathOutcome, MessageComesWhileTheStopButtonIsStillShown)
 {
     const Outcome& c = GetParam();
-    if (c.cutOff)
-        maze(CutOffCorridor, {5, 5}, {1, 1});
-    else
-        openMaze(5, {5, 5}, {1, 1});
-
-    struct Seen {
-        QString text;
-        bool stojVisible;
-        bool othersDisabled;
-        QRect stale;  // where the screen's image differs from the surface
-    };
-    std::vector<Seen> seen;
-    prompter.onMessage = [&](const QString& text) {
-        seen.push_back({text, form->btnStoj->isVisible(),
-                        !form->btnVytvor->isEnabled() && !form->btnHladaj1->isEnabled() &&
-                            !form->btnHladaj2->isEnabled(),
-                        differingPart(onScreen(), surface())});
-    };
     QImage started;  // the maze and the start disc, before the first segment
-    EachDispatch each([&](int k) {
+    run(form->btnHladaj1, [&](int k) {
         if (k == 1)
             started = surface().copy();
-        if (k == c.stopAt)
-            click(form->btnStoj);
     });
-    each.start();
-    click(form->btnHladaj1);
 
     EXPECT_EQ(prompter.messages, c.messages);
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(seen.back().stojVisible) << "the stop button is still shown with the message";
-    EXPECT_TRUE(seen.back().othersDisabled);
-    for (const Seen& s : seen)
+    EXPECT_FALSE(seen.back().vytvorEnabled);
+    EXPECT_FALSE(seen.back().hladaj1Enabled);
+    EXPECT_FALSE(seen.back().hladaj2Enabled);
+    for (const AtMessage& s : seen)
         EXPECT_EQ(s.stale, QRect()) << "the last repaint put the surface on the screen before " << s.text.toStdString();
     if (c.stopAt > 0) {
-        EXPECT_EQ(each.count(), c.stopAt) << "no cell is entered after the stop";
+        EXPECT_EQ(dispatches, c.stopAt) << "no cell is entered after the stop";
     }
     EXPECT_TRUE(form->btnStoj->isHidden());
     EXPECT_TRUE(form->btnVytvor->isEnabled());
@@ -145,13 +113,13 @@ TEST_P(PathOutcome, MessageComesWhileTheStopButtonIsStillShown)
     EXPECT_TRUE(form->btnHladaj2->isEnabled());
 
     const QImage& now = surface();
-    if (c.trailStays) {
+    if (c.pathStays) {
         EXPECT_EQ(log(), snakeLog(5));
-        EXPECT_GT(countColour(now, now.rect(), Blue), 0);
+        EXPECT_GT(px::count(now, Blue), 0);
         return;
     }
     EXPECT_TRUE(log().isEmpty());
-    EXPECT_EQ(countColour(now, now.rect(), Blue), 0) << "every segment painted over";
+    EXPECT_EQ(px::count(now, Blue), 0) << "every segment painted over";
     int taken = 0;
     for (int y = 0; y < now.height(); ++y)
         for (int x = 0; x < now.width(); ++x)
@@ -160,8 +128,8 @@ TEST_P(PathOutcome, MessageComesWhileTheStopButtonIsStillShown)
                 ASSERT_TRUE(nearCentreLine(x, y)) << x << "," << y;
                 taken += disc({1, 1}).contains(x, y);
             }
-    const int black = countColour(started, disc({1, 1}), Black);
-    EXPECT_EQ(countColour(now, disc({1, 1}), Black), black - taken);
+    const int black = px::count(started, disc({1, 1}), Black);
+    EXPECT_EQ(px::count(now, disc({1, 1}), Black), black - taken);
     EXPECT_LT(taken, black / 4) << "the white line takes only a strip of the start disc";
 }
 
@@ -170,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Outcome{"Stopped", false, 8, {QStringLiteral("Zastavené používateľom")}, false},
         Outcome{"Exhausted", true, 0, {QStringLiteral("Netvor sa nedá nájsť")}, false},
-        Outcome{"StoppedAfterTheFind", false, 25,
-                {QStringLiteral("Mám"), QStringLiteral("Zastavené používateľom")}, true}),
+        Outcome{
+            "StoppedAfterTheFind", false, 25, {QStringLiteral("Mám"), QStringLiteral("Zastavené používateľom")}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PathSearch, LinesTypedIntoTheLogTakePartInTheDeletes)
@@ -198,7 +166,7 @@ TEST_F(PathSearch, NewSearchClearsTheOldTrailAndAStartOnTheMonsterCoversItsDisc)
 {
     openMaze(5, {5, 5}, {1, 1});
     click(form->btnHladaj1);
-    ASSERT_GT(countColour(surface(), surface().rect(), Blue), 0);
+    ASSERT_GT(px::count(surface(), Blue), 0);
 
     setStart({5, 5});
     EachDispatch each([](int) {});
@@ -207,16 +175,16 @@ TEST_F(PathSearch, NewSearchClearsTheOldTrailAndAStartOnTheMonsterCoversItsDisc)
 
     EXPECT_EQ(each.count(), 1);
     EXPECT_EQ(prompter.messages, (QStringList{QStringLiteral("Mám"), QStringLiteral("Mám")}));
-    EXPECT_EQ(countColour(surface(), surface().rect(), Blue), 0) << "the old trail is gone, no new segment";
-    EXPECT_EQ(countColour(surface(), disc({5, 5}), Red), 0) << "the black disc covers the red one";
-    EXPECT_GT(countColour(surface(), disc({5, 5}), Black), 24 * 24 / 2);
-    EXPECT_EQ(countColour(surface(), disc({1, 1}), Black), 0) << "the old start disc is gone";
+    EXPECT_EQ(px::count(surface(), Blue), 0) << "the old trail is gone, no new segment";
+    EXPECT_EQ(px::count(surface(), disc({5, 5}), Red), 0) << "the black disc covers the red one";
+    EXPECT_GT(px::count(surface(), disc({5, 5}), Black), 24 * 24 / 2);
+    EXPECT_EQ(px::count(surface(), disc({1, 1}), Black), 0) << "the old start disc is gone";
     EXPECT_TRUE(log().isEmpty());
     EXPECT_TRUE(form->btnStoj->isHidden());
     EXPECT_TRUE(form->btnHladaj1->isEnabled());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -232,4 +200,4 @@ TEST_F(PathSearch, TheFocusComesBackToTheSearchButtonAfterTheRun)
     EXPECT_EQ(QApplication::focusWidget(), form->btnHladaj1) << "so Space or Enter runs the search again";
 }
 
-} // namespace
+}  // namespace

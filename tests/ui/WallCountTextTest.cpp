@@ -4,20 +4,12 @@
 
 #include "WindowFixture.h"
 
+#include "support/Texts.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace {
-
-QString repeated(const QString& piece, qsizetype size)
-{
-    QString s;
-    s.reserve(size + piece.size());
-    while (s.size() < size)
-        s += piece;
-    s.truncate(size);
-    return s;
-}
 
 struct Pasted {
     const char* name;
@@ -45,7 +37,7 @@ TEST_P(PastedWallCount, IsKeptWholeAndQuotedExactly)
 
     QTest::mouseClick(form->btnVytvor, Qt::LeftButton);
     ASSERT_EQ(prompter.errors.size(), 1);
-    const QString expected = QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value.");
+    const QString expected = notAnInteger(text);
     EXPECT_EQ(prompter.errors.front().size(), expected.size());
     EXPECT_TRUE(prompter.errors.front() == expected) << "the message differs from the text";
     EXPECT_TRUE(form->Edit1->text() == text) << "the edit keeps its text";

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "SearchHarness.h"
-#include "WindowFixture.h"
 #include "support/AccessibleEvents.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/MemoLog.h"
@@ -164,8 +163,9 @@ TEST_F(ScreenReader, ADimensionStepTellsEachPositionBoxOfItsLimitAndValue)
         int netvor;
     };
     const Row rows[] = {{9, 8}, {8, 8}, {7, 7}, {8, 7}};
+    int step = 0;
     for (const Row& r : rows) {
-        SCOPED_TRACE("N=" + std::to_string(r.rozmer));
+        SCOPED_TRACE("step " + std::to_string(++step) + " to N=" + std::to_string(r.rozmer));
         AccessibleEvents events;
         QToolButton* arrow =
             r.rozmer < form->dimension() ? form->SEd_dimension->downButton() : form->SEd_dimension->upButton();

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "maze/Generator.h"
+#include "support/Texts.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/MemoLog.h"
@@ -39,7 +40,7 @@ TEST_F(Build, ACountThatIsNotAnIntegerShowsTheErrorBoxAfterTheBorder)
 {
     const QString texts[] = {QStringLiteral("abc"), QString(), QStringLiteral("50 "), QStringLiteral("čísla")};
     for (const QString& text : texts) {
-        SCOPED_TRACE(text.toStdString());
+        SCOPED_TRACE(::testing::PrintToString(text));
         grid = TBludisko{};
         grid(3, 3).steny = {true, true, true, true};
         grid(4, 4).cislo = 9;
@@ -47,7 +48,7 @@ TEST_F(Build, ACountThatIsNotAnIntegerShowsTheErrorBoxAfterTheBorder)
         form->Edit1->setText(text);
         prompter.errors.clear();
         QTest::mouseClick(form->btnVytvor, Qt::LeftButton);
-        EXPECT_EQ(prompter.errors, QStringList{QLatin1Char('\'') + text + QStringLiteral("' is not a valid integer value.")});
+        EXPECT_EQ(prompter.errors, QStringList{notAnInteger(text)});
         EXPECT_TRUE(form->btnKresli->isEnabled());
         EXPECT_TRUE(form->Panel1->isHidden());
         EXPECT_EQ(grid, borderedOpen(10, 8, 8));
@@ -125,7 +126,7 @@ TEST_F(Build, AFailureInAHandlerLeavesTheWindowServingEvents)
     EXPECT_FALSE(form->Panel1->isHidden());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -143,4 +144,4 @@ TEST_F(Build, TheLogShowsItsNewestLineAfterALongPath)
     EXPECT_EQ(bar->value(), bar->maximum()) << "the view follows the log to its last line";
 }
 
-} // namespace
+}  // namespace

@@ -35,12 +35,14 @@ TEST_F(Dimension, SteppingDownLowersTheMonsterOnlyWhenAboveTheLimit)
 {
     const Row down[] = {{9, 8, 1}, {8, 8, 1}, {7, 7, 1}, {6, 6, 1}, {5, 5, 1}};
     for (const Row& r : down) {
+        SCOPED_TRACE("down");
         QTest::mouseClick(form->SEd_dimension->downButton(), Qt::LeftButton);
         expectState(*form, r);
     }
     // Going back up raises only the limits.
     const Row up[] = {{6, 5, 1}, {7, 5, 1}, {8, 5, 1}, {9, 5, 1}, {10, 5, 1}};
     for (const Row& r : up) {
+        SCOPED_TRACE("up again");
         QTest::keyClick(form->SEd_dimension->editor(), Qt::Key_Up);
         expectState(*form, r);
     }
@@ -100,14 +102,12 @@ TEST_F(Dimension, StartBoxesCorrectATypedNumberWhenTheFocusLeaves)
         int value;
     };
     const Case cases[] = {
-        {QStringLiteral("0"), QStringLiteral("1"), 1},
-        {QStringLiteral("25"), QStringLiteral("10"), 10},
-        {QStringLiteral("+3"), QStringLiteral("+3"), 3},
-        {QString(), QString(), 1},
+        {QStringLiteral("0"), QStringLiteral("1"), 1},   {QStringLiteral("25"), QStringLiteral("10"), 10},
+        {QStringLiteral("+3"), QStringLiteral("+3"), 3}, {QString(), QString(), 1},
         {QStringLiteral("7"), QStringLiteral("7"), 7},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
         typeInto(form->SEd_x->editor(), c.typed);
         // Pressing a button moves the focus first, so the command reads the corrected value.
         QTest::mouseClick(form->btnVytvor, Qt::LeftButton);
@@ -119,4 +119,4 @@ TEST_F(Dimension, StartBoxesCorrectATypedNumberWhenTheFocusLeaves)
     EXPECT_EQ(form->SEd_y->value(), 10);
 }
 
-} // namespace
+}  // namespace

@@ -16,8 +16,8 @@ namespace {
 
 TEST(Language, QtsOwnTextsTurnSlovakWhereTheTranslationIsInstalled)
 {
-    const bool installed = QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
-                                             QStringLiteral("/qtbase_sk.qm"));
+    const bool installed =
+        QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_sk.qm"));
     if (!installed)
         GTEST_SKIP() << "qt6-translations-l10n is not installed";
     ASSERT_TRUE(installQtSlovak(*qApp));
@@ -35,4 +35,4 @@ TEST(Language, TheDesignFaceFitsTheDesignSizes)
         << info.family().toStdString();
 }
 
-} // namespace
+}  // namespace

@@ -32,43 +32,50 @@ TEST_F(StartState, WindowSettings)
 TEST_F(StartState, EveryControlWhereTheDesignPutsIt)
 {
     struct Control {
+        const char* name;
         QWidget* widget;
         QWidget* parent;
         QRect geometry;  // labels: only the top-left is fixed
         QString text;
         bool enabled;
-        bool shown;      // visible in itself (a hidden parent hides it on screen)
+        bool shown;  // visible in itself (a hidden parent hides it on screen)
     };
     QWidget* w = form.get();
     QWidget* p = form->Panel1;
     const Control controls[] = {
-        {form->Bevel1, w, {4, 7, 195, 209}, {}, true, true},
-        {form->Label1, w, {17, 55, 0, 0}, QStringLiteral("Pozícia netvora"), true, true},
-        {form->Label2, w, {17, 100, 0, 0}, QStringLiteral("Počet stien v bludisku"), true, true},
-        {form->Label3, w, {17, 10, 0, 0}, QStringLiteral("Rozmer bludiska"), true, true},
-        {form->Image1, w, {210, 5, 651, 641}, {}, true, true},
-        {form->btnVytvor, w, {22, 136, 154, 25}, QStringLiteral("Vytvor bludisko"), true, true},
-        {form->btnKresli, w, {22, 178, 154, 25}, QStringLiteral("Vykresli bludisko s netvorom"), false, true},
-        {form->SEd_netvor_x, w, {69, 70, 51, 22}, QStringLiteral("8"), true, true},
-        {form->SEd_netvor_y, w, {17, 70, 51, 22}, QStringLiteral("8"), true, true},
-        {form->Edit1, w, {132, 105, 39, 21}, QStringLiteral("50"), true, true},
-        {form->SEd_dimension, w, {17, 30, 36, 22}, QStringLiteral("10"), true, true},
-        {form->btnStoj, w, {15, 615, 181, 25}, QStringLiteral("Zastav prehľadávanie"), true, false},
-        {form->Panel1, w, {5, 220, 191, 386}, {}, true, false},
-        {form->Label4, p, {12, 13, 0, 0}, QStringLiteral("Začiatok prehľadávania"), true, true},
-        {form->Label7, p, {85, 35, 0, 0}, QStringLiteral("Riadok"), true, true},
-        {form->Label8, p, {85, 60, 0, 0}, QStringLiteral("Stĺpec"), true, true},
-        {form->Label6, p, {7, 168, 0, 0}, QStringLiteral("Rýchlosť prehľadávania"), true, true},
-        {form->Label5, p, {13, 228, 0, 0}, QStringLiteral("Navigácia"), true, true},
-        {form->btnHladaj1, p, {21, 101, 152, 25}, QStringLiteral("Hľadaj len cestu"), true, true},
-        {form->btnHladaj2, p, {22, 131, 151, 25}, QStringLiteral("Hľadaj a čísluj"), true, true},
-        {form->SEd_x, p, {125, 59, 51, 22}, QStringLiteral("1"), true, true},
-        {form->SEd_y, p, {125, 34, 51, 22}, QStringLiteral("1"), true, true},
-        {form->Memo1, p, {69, 234, 117, 142}, {}, true, true},
-        {form->TrackBar1, p, {2, 185, 189, 31}, {}, true, true},
+        {"Bevel1", form->Bevel1, w, {4, 7, 195, 209}, {}, true, true},
+        {"Label1", form->Label1, w, {17, 55, 0, 0}, QStringLiteral("Pozícia netvora"), true, true},
+        {"Label2", form->Label2, w, {17, 100, 0, 0}, QStringLiteral("Počet stien v bludisku"), true, true},
+        {"Label3", form->Label3, w, {17, 10, 0, 0}, QStringLiteral("Rozmer bludiska"), true, true},
+        {"Image1", form->Image1, w, {210, 5, 651, 641}, {}, true, true},
+        {"btnVytvor", form->btnVytvor, w, {22, 136, 154, 25}, QStringLiteral("Vytvor bludisko"), true, true},
+        {"btnKresli",
+         form->btnKresli,
+         w,
+         {22, 178, 154, 25},
+         QStringLiteral("Vykresli bludisko s netvorom"),
+         false,
+         true},
+        {"SEd_netvor_x", form->SEd_netvor_x, w, {69, 70, 51, 22}, QStringLiteral("8"), true, true},
+        {"SEd_netvor_y", form->SEd_netvor_y, w, {17, 70, 51, 22}, QStringLiteral("8"), true, true},
+        {"Edit1", form->Edit1, w, {132, 105, 39, 21}, QStringLiteral("50"), true, true},
+        {"SEd_dimension", form->SEd_dimension, w, {17, 30, 36, 22}, QStringLiteral("10"), true, true},
+        {"btnStoj", form->btnStoj, w, {15, 615, 181, 25}, QStringLiteral("Zastav prehľadávanie"), true, false},
+        {"Panel1", form->Panel1, w, {5, 220, 191, 386}, {}, true, false},
+        {"Label4", form->Label4, p, {12, 13, 0, 0}, QStringLiteral("Začiatok prehľadávania"), true, true},
+        {"Label7", form->Label7, p, {85, 35, 0, 0}, QStringLiteral("Riadok"), true, true},
+        {"Label8", form->Label8, p, {85, 60, 0, 0}, QStringLiteral("Stĺpec"), true, true},
+        {"Label6", form->Label6, p, {7, 168, 0, 0}, QStringLiteral("Rýchlosť prehľadávania"), true, true},
+        {"Label5", form->Label5, p, {13, 228, 0, 0}, QStringLiteral("Navigácia"), true, true},
+        {"btnHladaj1", form->btnHladaj1, p, {21, 101, 152, 25}, QStringLiteral("Hľadaj len cestu"), true, true},
+        {"btnHladaj2", form->btnHladaj2, p, {22, 131, 151, 25}, QStringLiteral("Hľadaj a čísluj"), true, true},
+        {"SEd_x", form->SEd_x, p, {125, 59, 51, 22}, QStringLiteral("1"), true, true},
+        {"SEd_y", form->SEd_y, p, {125, 34, 51, 22}, QStringLiteral("1"), true, true},
+        {"Memo1", form->Memo1, p, {69, 234, 117, 142}, {}, true, true},
+        {"TrackBar1", form->TrackBar1, p, {2, 185, 189, 31}, {}, true, true},
     };
     for (const Control& c : controls) {
-        SCOPED_TRACE(c.widget->metaObject()->className() + (" " + c.text.toStdString()));
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(c.widget->parentWidget(), c.parent);
         if (c.geometry.width() > 0)
             EXPECT_EQ(c.widget->geometry(), c.geometry);
@@ -97,10 +104,8 @@ TEST_F(StartState, NumberBoxesAndSlider)
         bool editorEnabled;
     };
     const Box boxes[] = {
-        {form->SEd_dimension, 5, 20, 10, false},
-        {form->SEd_netvor_x, 1, 10, 8, false},
-        {form->SEd_netvor_y, 1, 10, 8, false},
-        {form->SEd_x, 1, 10, 1, true},
+        {form->SEd_dimension, 5, 20, 10, false}, {form->SEd_netvor_x, 1, 10, 8, false},
+        {form->SEd_netvor_y, 1, 10, 8, false},   {form->SEd_x, 1, 10, 1, true},
         {form->SEd_y, 1, 10, 1, true},
     };
     for (const Box& b : boxes) {
@@ -129,11 +134,20 @@ TEST_F(StartState, TabOrderWindowThenPanel)
     form->btnKresli->setEnabled(true);
     form->btnStoj->show();
     form->Panel1->show();
-    QWidget* expected[] = {form->btnVytvor,  form->btnKresli,  form->SEd_netvor_x->editor(),
-                           form->SEd_netvor_y->editor(), form->Edit1, form->SEd_dimension->editor(),
-                           form->btnStoj,    form->btnHladaj1, form->btnHladaj2,
-                           form->SEd_x->editor(), form->SEd_y->editor(), form->Memo1,
-                           form->TrackBar1,  form->btnVytvor};
+    QWidget* expected[] = {form->btnVytvor,
+                           form->btnKresli,
+                           form->SEd_netvor_x->editor(),
+                           form->SEd_netvor_y->editor(),
+                           form->Edit1,
+                           form->SEd_dimension->editor(),
+                           form->btnStoj,
+                           form->btnHladaj1,
+                           form->btnHladaj2,
+                           form->SEd_x->editor(),
+                           form->SEd_y->editor(),
+                           form->Memo1,
+                           form->TrackBar1,
+                           form->btnVytvor};
     form->btnVytvor->setFocus();
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -143,10 +157,10 @@ TEST_F(StartState, TabOrderWindowThenPanel)
 
 TEST_F(StartState, EveryControlHasAnAccessibleName)
 {
-    for (QWidget* c : std::initializer_list<QWidget*>{form->SEd_dimension, form->SEd_netvor_x, form->SEd_netvor_y,
-                                                      form->Edit1, form->SEd_x, form->SEd_y, form->TrackBar1,
-                                                      form->Memo1, form->Image1})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{form->SEd_dimension, form->SEd_netvor_x, form->SEd_netvor_y, form->Edit1,
+                                         form->SEd_x, form->SEd_y, form->TrackBar1, form->Memo1, form->Image1})
         EXPECT_FALSE(c->accessibleName().isEmpty()) << c->metaObject()->className();
 }
 
-} // namespace
+}  // namespace

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "Pixels.h"
+#include "support/Pixels.h"
 
 #include "toolkit/Canvas.h"
 
@@ -32,7 +32,10 @@ struct FillCase {
     int l, t, r, b;
 };
 
-void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FillCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FillRect : public ::testing::TestWithParam<FillCase> {};
 
@@ -44,9 +47,7 @@ TEST_P(FillRect, PaintsColumnsLToRMinus1AndRowsTToBMinus1InsideTheSurface)
     canvas.setBrushColor(Blue);
     canvas.fillRect(c.l, c.t, c.r, c.b);
     EXPECT_EQ(px::differences(canvas.image(),
-                              [&](int x, int y) {
-                                  return x >= c.l && x < c.r && y >= c.t && y < c.b ? Blue : White;
-                              }),
+                              [&](int x, int y) { return x >= c.l && x < c.r && y >= c.t && y < c.b ? Blue : White; }),
               "");
 }
 
@@ -55,9 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Rects, FillRect,
                                            FillCase{"negativeCorner", -5, -3, 4, 2},
                                            FillCase{"pastRightAndBottom", 15, 10, 40, 30},
                                            FillCase{"largerThanSurface", -10, -10, 883, 683},
-                                           FillCase{"wholyOutside", 25, 0, 30, 5},
-                                           FillCase{"wholyAbove", 0, -9, 5, -1}, FillCase{"emptyWidth", 5, 2, 5, 9},
-                                           FillCase{"inverted", 9, 7, 3, 2}),
+                                           FillCase{"wholyOutside", 25, 0, 30, 5}, FillCase{"wholyAbove", 0, -9, 5, -1},
+                                           FillCase{"emptyWidth", 5, 2, 5, 9}, FillCase{"inverted", 9, 7, 3, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- rectangle ------------------------------------------------------------
@@ -67,7 +67,10 @@ struct BoxCase {
     int x1, y1, x2, y2;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Rectangle : public ::testing::TestWithParam<BoxCase> {};
 
@@ -89,8 +92,8 @@ TEST_P(Rectangle, OutlinesFirstAndLastColumnAndRowWithPenAndFillsInsideWithBrush
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Rectangle,
-                         ::testing::Values(BoxCase{"cellOutline", 2, 3, 2 + 15, 3 + 11}, BoxCase{"twoByTwo", 5, 5, 7, 7},
-                                           BoxCase{"threeByThree", 5, 5, 8, 8},
+                         ::testing::Values(BoxCase{"cellOutline", 2, 3, 2 + 15, 3 + 11},
+                                           BoxCase{"twoByTwo", 5, 5, 7, 7}, BoxCase{"threeByThree", 5, 5, 8, 8},
                                            BoxCase{"partlyOutside", -4, -2, 6, 5},
                                            BoxCase{"pastRightAndBottom", 18, 12, 30, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -117,8 +120,10 @@ TEST_P(Ellipse, IsInscribedInItsBoxSymmetricOutlinedWithPenAndFilledWithBrush)
     for (int y = c.y1; y < c.y2; ++y)
         for (int x = c.x1; x < c.x2; ++x) {
             const QColor p = img.pixelColor(x, y);
-            ASSERT_EQ(p, img.pixelColor(c.x1 + c.x2 - 1 - x, y)) << "left-right mirror at " << x << "," << y << "\n" << pic;
-            ASSERT_EQ(p, img.pixelColor(x, c.y1 + c.y2 - 1 - y)) << "top-bottom mirror at " << x << "," << y << "\n" << pic;
+            ASSERT_EQ(p, img.pixelColor(c.x1 + c.x2 - 1 - x, y)) << "left-right mirror at " << x << "," << y << "\n"
+                                                                 << pic;
+            ASSERT_EQ(p, img.pixelColor(x, c.y1 + c.y2 - 1 - y)) << "top-bottom mirror at " << x << "," << y << "\n"
+                                                                 << pic;
             // The brush stays inside the pen's outline: no fill pixel touches the outside.
             if (p == Red) {
                 for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
@@ -153,7 +158,10 @@ struct LineCase {
     std::vector<QPoint> painted;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LineTo : public ::testing::TestWithParam<LineCase> {};
 
@@ -178,25 +186,25 @@ TEST_P(LineTo, PaintsFromThePositionUpToButNotIncludingTheEndPoint)
 std::vector<QPoint> run(QPoint from, QPoint step, int n)
 {
     std::vector<QPoint> out;
+    out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         out.push_back(from + i * step);
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineTo,
-    ::testing::Values(LineCase{"right", {2, 5}, {9, 5}, run({2, 5}, {1, 0}, 7)},
-                      LineCase{"left", {9, 5}, {2, 5}, run({9, 5}, {-1, 0}, 7)},
-                      LineCase{"down", {4, 1}, {4, 10}, run({4, 1}, {0, 1}, 9)},
-                      LineCase{"up", {4, 10}, {4, 1}, run({4, 10}, {0, -1}, 9)},
-                      LineCase{"downRight", {2, 2}, {8, 8}, run({2, 2}, {1, 1}, 6)},
-                      LineCase{"upLeft", {8, 8}, {2, 2}, run({8, 8}, {-1, -1}, 6)},
-                      LineCase{"upRight", {2, 8}, {8, 2}, run({2, 8}, {1, -1}, 6)},
-                      LineCase{"downLeft", {8, 2}, {2, 8}, run({8, 2}, {-1, 1}, 6)},
-                      LineCase{"oneStep", {5, 5}, {6, 5}, {{5, 5}}},
-                      LineCase{"fromOutside", {-3, 4}, {5, 4}, run({0, 4}, {1, 0}, 5)},
-                      LineCase{"toOutside", {10, 3}, {20, 3}, run({10, 3}, {1, 0}, 4)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, LineTo,
+                         ::testing::Values(LineCase{"right", {2, 5}, {9, 5}, run({2, 5}, {1, 0}, 7)},
+                                           LineCase{"left", {9, 5}, {2, 5}, run({9, 5}, {-1, 0}, 7)},
+                                           LineCase{"down", {4, 1}, {4, 10}, run({4, 1}, {0, 1}, 9)},
+                                           LineCase{"up", {4, 10}, {4, 1}, run({4, 10}, {0, -1}, 9)},
+                                           LineCase{"downRight", {2, 2}, {8, 8}, run({2, 2}, {1, 1}, 6)},
+                                           LineCase{"upLeft", {8, 8}, {2, 2}, run({8, 8}, {-1, -1}, 6)},
+                                           LineCase{"upRight", {2, 8}, {8, 2}, run({2, 8}, {1, -1}, 6)},
+                                           LineCase{"downLeft", {8, 2}, {2, 8}, run({8, 2}, {-1, 1}, 6)},
+                                           LineCase{"oneStep", {5, 5}, {6, 5}, {{5, 5}}},
+                                           LineCase{"fromOutside", {-3, 4}, {5, 4}, run({0, 4}, {1, 0}, 5)},
+                                           LineCase{"toOutside", {10, 3}, {20, 3}, run({10, 3}, {1, 0}, 4)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A slanted line: one pixel per step along its longer axis, each within half
 // a pixel of the ideal line, from the start up to the step before the end.
@@ -205,8 +213,8 @@ TEST(LineTo, SlantedLinesStepAlongTheLongerAxisAndStopBeforeTheEnd)
     const std::pair<QPoint, QPoint> lines[] = {
         {{1, 1}, {20, 7}}, {{20, 7}, {1, 1}}, {{3, 22}, {9, 2}}, {{9, 2}, {3, 22}}, {{0, 10}, {23, 0}}};
     for (const auto& [from, to] : lines) {
-        SCOPED_TRACE(std::to_string(from.x()) + "," + std::to_string(from.y()) + " -> " + std::to_string(to.x()) +
-                     "," + std::to_string(to.y()));
+        SCOPED_TRACE(std::to_string(from.x()) + "," + std::to_string(from.y()) + " -> " + std::to_string(to.x()) + "," +
+                     std::to_string(to.y()));
         Canvas canvas(QSize(24, 24));
         canvas.setPenColor(Blue);
         canvas.moveTo(from.x(), from.y());
@@ -292,8 +300,8 @@ TEST(WideLineTo, CoversAFivePixelBandBetweenTheCentres)
             }
         // Between the centres, the band is exactly five pixels across.
         for (int m = 46; m < 75; ++m) {
-            const int across = a.y() == b.y() ? px::count(img, QRect(m, 0, 1, 120), Blue)
-                                              : px::count(img, QRect(0, m, 120, 1), Blue);
+            const int across =
+                a.y() == b.y() ? px::count(img, QRect(m, 0, 1, 120), Blue) : px::count(img, QRect(0, m, 120, 1), Blue);
             ASSERT_EQ(across, 5) << "at " << m;
         }
     }
@@ -404,8 +412,17 @@ TEST(SurfaceEdge, ClipsShapesWithoutChangingThePixelsInside)
         {"ellipse", [](Canvas& c, int o) { c.ellipse(o - 6, o - 4, o + 18, o + 20); }},
         {"ellipseFarCorner", [](Canvas& c, int o) { c.ellipse(o + 20, o + 22, o + 40, o + 36); }},
         {"fillRect", [](Canvas& c, int o) { c.fillRect(o - 6, o + 3, o + 40, o + 9); }},
-        {"lineTo", [](Canvas& c, int o) { c.moveTo(o + 35, o - 3); c.lineTo(o - 5, o + 27); }},
-        {"wideLineTo", [](Canvas& c, int o) { c.setPenWidth(5); c.moveTo(o - 2, o + 1); c.lineTo(o + 33, o + 1); }},
+        {"lineTo",
+         [](Canvas& c, int o) {
+             c.moveTo(o + 35, o - 3);
+             c.lineTo(o - 5, o + 27);
+         }},
+        {"wideLineTo",
+         [](Canvas& c, int o) {
+             c.setPenWidth(5);
+             c.moveTo(o - 2, o + 1);
+             c.lineTo(o + 33, o + 1);
+         }},
         {"textOut", [](Canvas& c, int o) { c.textOut(o - 4, o - 3, QStringLiteral("380")); }},
     };
     for (const Shape& s : shapes) {
@@ -440,11 +457,36 @@ const std::vector<Operation>& operations()
         {"rectangle", [](Canvas& c) { c.rectangle(2, 2, 31, 31); }, false},
         {"ellipse", [](Canvas& c) { c.ellipse(12, 12, 36, 36); }, false},
         {"moveTo", [](Canvas& c) { c.moveTo(40, 9); }, true},
-        {"lineToRight", [](Canvas& c) { c.moveTo(5, 5); c.lineTo(30, 5); }, true},
-        {"lineToUpLeft", [](Canvas& c) { c.moveTo(30, 30); c.lineTo(10, 12); }, true},
-        {"lineToLeft", [](Canvas& c) { c.moveTo(30, 20); c.lineTo(4, 20); }, true},
-        {"lineToUp", [](Canvas& c) { c.moveTo(20, 40); c.lineTo(20, 10); }, true},
-        {"lineToDownLeft", [](Canvas& c) { c.moveTo(40, 2); c.lineTo(10, 48); }, true},
+        {"lineToRight",
+         [](Canvas& c) {
+             c.moveTo(5, 5);
+             c.lineTo(30, 5);
+         },
+         true},
+        {"lineToUpLeft",
+         [](Canvas& c) {
+             c.moveTo(30, 30);
+             c.lineTo(10, 12);
+         },
+         true},
+        {"lineToLeft",
+         [](Canvas& c) {
+             c.moveTo(30, 20);
+             c.lineTo(4, 20);
+         },
+         true},
+        {"lineToUp",
+         [](Canvas& c) {
+             c.moveTo(20, 40);
+             c.lineTo(20, 10);
+         },
+         true},
+        {"lineToDownLeft",
+         [](Canvas& c) {
+             c.moveTo(40, 2);
+             c.lineTo(10, 48);
+         },
+         true},
         {"textOut", [](Canvas& c) { c.textOut(7, 7, QStringLiteral("123")); }, true},
     };
     return ops;
@@ -477,25 +519,25 @@ TEST(CanvasDamage, CoversEveryChangedPixel)
 {
     for (const Operation& op : operations())
         for (const int width : {1, 5}) {
-        SCOPED_TRACE(std::string(op.name) + " width " + std::to_string(width));
-        Canvas canvas(QSize(50, 50));
-        canvas.setPenColor(Red);
-        canvas.setPenWidth(width);
-        canvas.setBrushColor(Blue);
-        canvas.setFontColor(px::Green);
-        QRegion damaged;
-        canvas.setOnDamage([&](const QRect& r) {
-            EXPECT_TRUE(canvas.image().rect().contains(r)) << "reported beyond the surface";
-            damaged += r;
-        });
-        const QImage before = canvas.image().copy();
-        op.run(canvas);
-        for (int y = 0; y < 50; ++y)
-            for (int x = 0; x < 50; ++x)
-                if (canvas.image().pixel(x, y) != before.pixel(x, y)) {
-                    ASSERT_TRUE(damaged.contains(QPoint(x, y))) << "changed but not reported: " << x << "," << y;
-                }
-    }
+            SCOPED_TRACE(std::string(op.name) + " width " + std::to_string(width));
+            Canvas canvas(QSize(50, 50));
+            canvas.setPenColor(Red);
+            canvas.setPenWidth(width);
+            canvas.setBrushColor(Blue);
+            canvas.setFontColor(px::Green);
+            QRegion damaged;
+            canvas.setOnDamage([&](const QRect& r) {
+                EXPECT_TRUE(canvas.image().rect().contains(r)) << "reported beyond the surface";
+                damaged += r;
+            });
+            const QImage before = canvas.image().copy();
+            op.run(canvas);
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 50; ++x)
+                    if (canvas.image().pixel(x, y) != before.pixel(x, y)) {
+                        ASSERT_TRUE(damaged.contains(QPoint(x, y))) << "changed but not reported: " << x << "," << y;
+                    }
+        }
 }
 
-} // namespace
+}  // namespace

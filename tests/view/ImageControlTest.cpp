@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "Pixels.h"
+#include "support/Pixels.h"
 
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
@@ -98,8 +98,7 @@ TEST_F(ImageControlTest, CreatesAWhiteSurfaceOfItsSizeAndShowsItUnscaledAtItsTop
     EXPECT_EQ(px::count(canvas.image(), White), 100 * 80);
 
     // Corner pixels and a one-pixel checker show where every surface pixel lands.
-    const std::pair<QPoint, QColor> marks[] = {
-        {{0, 0}, Red}, {{99, 0}, Blue}, {{0, 79}, Black}, {{99, 79}, Red}};
+    const std::pair<QPoint, QColor> marks[] = {{{0, 0}, Red}, {{99, 0}, Blue}, {{0, 79}, Black}, {{99, 79}, Red}};
     for (const auto& [p, colour] : marks) {
         canvas.setBrushColor(colour);
         canvas.fillRect(p.x(), p.y(), p.x() + 1, p.y() + 1);
@@ -131,8 +130,17 @@ TEST_F(ImageControlTest, EveryCanvasOperationMarksTheControlForTheWindowsRepaint
         {"fillRect", [](Canvas& c) { c.fillRect(20, 20, 37, 37); }},
         {"rectangle", [](Canvas& c) { c.rectangle(20, 20, 49, 49); }},
         {"ellipse", [](Canvas& c) { c.ellipse(22, 22, 46, 46); }},
-        {"lineTo", [](Canvas& c) { c.moveTo(60, 35); c.lineTo(20, 35); }},
-        {"wideLineTo", [](Canvas& c) { c.setPenWidth(5); c.moveTo(65, 35); c.lineTo(35, 35); }},
+        {"lineTo",
+         [](Canvas& c) {
+             c.moveTo(60, 35);
+             c.lineTo(20, 35);
+         }},
+        {"wideLineTo",
+         [](Canvas& c) {
+             c.setPenWidth(5);
+             c.moveTo(65, 35);
+             c.lineTo(35, 35);
+         }},
         {"textOut", [](Canvas& c) { c.textOut(27, 27, QStringLiteral("57")); }},
     };
     Canvas& canvas = image->canvas();
@@ -256,4 +264,4 @@ TEST(ImageControlScaled, ShowsEachSurfacePixelAsACrispTwoByTwoBlock)
         }
 }
 
-} // namespace
+}  // namespace

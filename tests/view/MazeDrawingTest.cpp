@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "Pixels.h"
+#include "support/Pixels.h"
 
 #include "support/AsciiMaze.h"
 #include "toolkit/Canvas.h"
@@ -27,7 +27,7 @@ const int WindowWidth = 883;
 const int WindowHeight = 683;
 
 // Walls everywhere but in a few corridors; the monster is set by each test.
-const std::vector<std::string> Five = {
+const std::vector<std::string> Five({
     "+--+--+--+--+--+",
     "|  |     |     |",
     "+  +  +--+  +--+",
@@ -39,7 +39,7 @@ const std::vector<std::string> Five = {
     "+  +--+  +--+--+",
     "|     |        |",
     "+--+--+--+--+--+",
-};
+});
 
 // The N x N area with a closed border and, inside, a wall wherever (x + 2y) % 3 == 0,
 // both copies set as a build sets them.
@@ -57,7 +57,10 @@ TBludisko patterned(int n)
     return g;
 }
 
-bool inGap(int offset) { return offset >= 5 && offset <= 23; }
+bool inGap(int offset)
+{
+    return offset >= 5 && offset <= 23;
+}
 
 // Pixel (dx, dy) of a cell's 30 x 30 square, straight from the geometry: the
 // 29 x 29 black outline less the 19-pixel opening of every side without a wall,
@@ -89,7 +92,10 @@ QImage drawn(const TBludisko& g, int n)
     return canvas.image();
 }
 
-QRect square(int x, int y) { return QRect(30 * x, 30 * y, 30, 30); }
+QRect square(int x, int y)
+{
+    return QRect(30 * x, 30 * y, 30, 30);
+}
 
 // ---- the maze's extent and its cells ---------------------------------------
 
@@ -98,7 +104,10 @@ struct Extent {
     int lastPixel;
 };
 
-void PrintTo(const Extent& e, std::ostream* os) { *os << "N = " << e.n; }
+void PrintTo(const Extent& e, std::ostream* os)
+{
+    *os << "N = " << e.n;
+}
 
 class MazeExtent : public ::testing::TestWithParam<Extent> {};
 
@@ -239,7 +248,8 @@ TEST(VykresliBunku, TakesTheWallsFromTheCellAndTheMonsterFromTheGrid)
         std::int32_t inGrid, passed;
         bool disc;
     };
-    for (const Case c : {Case{"monsterInTheGrid", Netvor, Volna, true}, Case{"monsterOnlyInTheCopy", Volna, Netvor, false}}) {
+    for (const Case c :
+         {Case{"monsterInTheGrid", Netvor, Volna, true}, Case{"monsterOnlyInTheCopy", Volna, Netvor, false}}) {
         SCOPED_TRACE(c.name);
         TBludisko g;
         g(2, 3).steny = {true, true, true, true};
@@ -275,10 +285,10 @@ TEST(MazeDrawing, TheSameGridGivesTheSamePictureWhateverWasDrawnBefore)
         void (*run)(Canvas&, const TBludisko&);
     };
     const Before cases[] = {
-        {"theSameDrawing", [](Canvas& c, const TBludisko& grid) {
-             vykresliBludisko(c, grid, 5, WindowWidth, WindowHeight);
-         }},
-        {"aPathSearchAtWidth5", [](Canvas& c, const TBludisko& grid) {
+        {"theSameDrawing",
+         [](Canvas& c, const TBludisko& grid) { vykresliBludisko(c, grid, 5, WindowWidth, WindowHeight); }},
+        {"aPathSearchAtWidth5",
+         [](Canvas& c, const TBludisko& grid) {
              vykresliBludisko(c, grid, 5, WindowWidth, WindowHeight);
              c.setPenColor(Blue);
              c.setPenWidth(5);
@@ -286,7 +296,8 @@ TEST(MazeDrawing, TheSameGridGivesTheSamePictureWhateverWasDrawnBefore)
              c.lineTo(75, 45);
              c.lineTo(75, 75);
          }},
-        {"aNumberedSearch", [](Canvas& c, const TBludisko& grid) {
+        {"aNumberedSearch",
+         [](Canvas& c, const TBludisko& grid) {
              vykresliBludisko(c, grid, 5, WindowWidth, WindowHeight);
              c.setPenColor(Blue);
              c.setBrushColor(Blue);
@@ -294,9 +305,8 @@ TEST(MazeDrawing, TheSameGridGivesTheSamePictureWhateverWasDrawnBefore)
              c.setFontColor(White);
              c.textOut(37, 37, QStringLiteral("100"));
          }},
-        {"aLargerMaze", [](Canvas& c, const TBludisko&) {
-             vykresliBludisko(c, patterned(20), 20, WindowWidth, WindowHeight);
-         }},
+        {"aLargerMaze",
+         [](Canvas& c, const TBludisko&) { vykresliBludisko(c, patterned(20), 20, WindowWidth, WindowHeight); }},
     };
     for (const Before& b : cases) {
         SCOPED_TRACE(b.name);
@@ -316,7 +326,10 @@ struct StateCase {
     QPoint position;
 };
 
-void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StateAfterDrawing : public ::testing::TestWithParam<StateCase> {};
 
@@ -339,28 +352,33 @@ TEST_P(StateAfterDrawing, IsWidth1WhiteBrushAndThePenAndPositionOfTheLastCell)
     EXPECT_EQ(canvas.fontColor(), Blue) << "the drawing never sets the font colour";
 }
 
-const std::vector<std::string> Open = {
-    "+--+--+--+--+--+", "|              |", "+  +  +  +  +  +", "|              |", "+  +  +  +  +  +",
-    "|              |", "+  +  +  +  +  +", "|              |", "+  +  +  +  +  +", "|              |",
-    "+  +  +  +  +  +",
-};
-
-// (5, 5) closed: the last opening drawn is the top one of (5, 4).
-const std::vector<std::string> LastClosed = {
-    "+--+--+--+--+--+", "|              |", "+  +  +  +  +  +", "|              |", "+  +  +  +  +  +",
-    "|              |", "+  +  +  +  +  +", "|              |", "+  +  +  +  +--+", "|           |  |",
+// Open, the bottom border too.
+const std::vector<std::string> Open({
     "+--+--+--+--+--+",
-};
+    "|              |",
+    "+  +  +  +  +  +",
+    "|              |",
+    "+  +  +  +  +  +",
+    "|              |",
+    "+  +  +  +  +  +",
+    "|              |",
+    "+  +  +  +  +  +",
+    "|              |",
+    "+  +  +  +  +  +",
+});
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StateAfterDrawing,
-    ::testing::Values(
-        // (5, 5) open at the bottom: its bottom opening ends at (30*5 + 24, 30*5 + 28).
-        StateCase{"monsterElsewhere", Open, {2, 3}, White, {174, 178}},
-        StateCase{"monsterOnTheLastCell", Open, {5, 5}, Red, {174, 178}},
-        StateCase{"lastCellClosed", LastClosed, {1, 1}, White, {174, 120}},
-        StateCase{"lastCellClosedWithTheMonster", LastClosed, {5, 5}, Red, {174, 120}}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Open inside its border but for (5, 5), closed: the last opening drawn is
+// the top one of (5, 4).
+const std::vector<std::string> LastClosed = sStenou(sStenou(otvorene(5), 5, 5, Hore), 5, 5, Vlavo);
+
+INSTANTIATE_TEST_SUITE_P(Cases, StateAfterDrawing,
+                         ::testing::Values(
+                             // (5, 5) open at the bottom: its bottom opening ends at (30*5 + 24, 30*5 + 28).
+                             StateCase{"monsterElsewhere", Open, {2, 3}, White, {174, 178}},
+                             StateCase{"monsterOnTheLastCell", Open, {5, 5}, Red, {174, 178}},
+                             StateCase{"lastCellClosed", LastClosed, {1, 1}, White, {174, 120}},
+                             StateCase{"lastCellClosedWithTheMonster", LastClosed, {5, 5}, Red, {174, 120}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the clear ------------------------------------------------------------
 
@@ -369,7 +387,10 @@ struct ClearCase {
     int width, height;
 };
 
-void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClearCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ClearArea : public ::testing::TestWithParam<ClearCase> {};
 
@@ -398,4 +419,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ClearArea,
                                            ClearCase{"lowWindow", 883, 200}, ClearCase{"smallWindow", 300, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

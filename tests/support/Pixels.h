@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "support/QtPrinting.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -13,8 +15,8 @@
 #include <initializer_list>
 #include <string>
 
-// Reading a surface in tests: colours by name, counts, bounding boxes, and a
-// picture of a small region for failure messages.
+// Reading a surface in tests: colours by name, counts, bounding boxes, where
+// two images differ, and a picture of a small region for failure messages.
 namespace px {
 
 inline const QColor Black{0, 0, 0};
@@ -23,7 +25,10 @@ inline const QColor Red{255, 0, 0};
 inline const QColor Blue{0, 0, 255};
 inline const QColor Green{0, 128, 0};
 
-inline QColor at(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+inline QColor at(const QImage& img, int x, int y)
+{
+    return img.pixelColor(x, y);
+}
 
 inline int count(const QImage& img, const QRect& area, const QColor& c)
 {
@@ -35,7 +40,10 @@ inline int count(const QImage& img, const QRect& area, const QColor& c)
     return n;
 }
 
-inline int count(const QImage& img, const QColor& c) { return count(img, img.rect(), c); }
+inline int count(const QImage& img, const QColor& c)
+{
+    return count(img, img.rect(), c);
+}
 
 // Whether every pixel of the area has one of the colours.
 inline bool only(const QImage& img, const QRect& area, std::initializer_list<QColor> colours)
@@ -69,6 +77,20 @@ inline QRect box(const QImage& img, const QColor& c)
     return box(img, [&](QColor p) { return p == c; });
 }
 
+// The bounding box of the pixels in which two images differ; empty when none,
+// both images' whole area when their sizes differ.
+inline QRect differingPart(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.rect() | b.rect();
+    QRect part;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                part |= QRect(x, y, 1, 1);
+    return part;
+}
+
 inline char letter(const QColor& c)
 {
     if (c == Black)
@@ -97,7 +119,10 @@ inline std::string picture(const QImage& img, const QRect& area)
     return out;
 }
 
-inline std::string picture(const QImage& img) { return picture(img, img.rect()); }
+inline std::string picture(const QImage& img)
+{
+    return picture(img, img.rect());
+}
 
 // Empty when every pixel of the image has the expected colour; otherwise the
 // number of wrong pixels, the first of them, and both pictures when small.
@@ -121,4 +146,4 @@ inline std::string differences(const QImage& img, const std::function<QColor(int
     return out;
 }
 
-} // namespace px
+}  // namespace px

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
+// The window's controls as the designer placed them: their creation, settings,
+// tab order, names and wiring, and the outer size fitted to the window
+// manager's frame. The handlers are in Unit1.cpp.
+
+#include "ui/Unit1.h"
+
+#include "toolkit/Fonts.h"
+#include "toolkit/Guarded.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/MemoLog.h"
+#include "toolkit/NumberBox.h"
+#include "toolkit/PressOnce.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+
+// The window's designed outer position and size, frame included.
+constexpr int OuterLeft = 444;
+constexpr int OuterTop = 121;
+constexpr int OuterWidth = 883;
+constexpr int OuterHeight = 683;
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(left, top, width, height);
+    // Enter, like Space, presses the focused button; held, it presses it once.
+    b->setAutoDefault(true);
+    new PressOnce(b);
+    return b;
+}
+
+NumberBox* numberBox(QWidget* parent, int min, int max, int value, bool editorEnabled, int left, int top, int width)
+{
+    auto* box = new NumberBox(min, max, value, editorEnabled, parent);
+    box->setGeometry(left, top, width, 22);
+    return box;
+}
+
+}  // namespace
+
+void TForm1::buildControls()
+{
+    setWindowTitle(QStringLiteral("Bludisko - nastavenia"));
+    setFont(designFont());
+    setGeometry(OuterLeft, OuterTop, OuterWidth, OuterHeight);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    // Created in the designer's order; the bevel first, so it stays behind the controls it frames.
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(4, 7, 195, 209);
+    Label1 = label(this, QStringLiteral("Pozícia netvora"), 17, 55);
+    Label2 = label(this, QStringLiteral("Počet stien v bludisku"), 17, 100);
+    Label3 = label(this, QStringLiteral("Rozmer bludiska"), 17, 10);
+    Image1 = new ImageControl(this);
+    Image1->setGeometry(210, 5, 651, 641);
+    btnVytvor = button(this, QStringLiteral("Vytvor bludisko"), 22, 136, 154, 25);
+    btnKresli = button(this, QStringLiteral("Vykresli bludisko s netvorom"), 22, 178, 154, 25);
+    btnKresli->setEnabled(false);
+    SEd_netvor_x = numberBox(this, 1, 20, 8, false, 69, 70, 51);
+    SEd_netvor_y = numberBox(this, 1, 20, 8, false, 17, 70, 51);
+    Edit1 = new QLineEdit(QStringLiteral("50"), this);
+    Edit1->setGeometry(132, 105, 39, 21);
+    // Any text, however long: Qt would keep only 32767 characters of a paste.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
+    SEd_dimension = numberBox(this, 5, 20, 10, false, 17, 30, 36);
+    btnStoj = button(this, QStringLiteral("Zastav prehľadávanie"), 15, 615, 181, 25);
+    btnStoj->hide();
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::NoFrame);
+    Panel1->setGeometry(5, 220, 191, 386);
+    Panel1->hide();
+    Label4 = label(Panel1, QStringLiteral("Začiatok prehľadávania"), 12, 13);
+    Label7 = label(Panel1, QStringLiteral("Riadok"), 85, 35);
+    Label8 = label(Panel1, QStringLiteral("Stĺpec"), 85, 60);
+    Label6 = label(Panel1, QStringLiteral("Rýchlosť prehľadávania"), 7, 168);
+    Label5 = label(Panel1, QStringLiteral("Navigácia"), 13, 228);
+    btnHladaj1 = button(Panel1, QStringLiteral("Hľadaj len cestu"), 21, 101, 152, 25);
+    btnHladaj2 = button(Panel1, QStringLiteral("Hľadaj a čísluj"), 22, 131, 151, 25);
+    SEd_x = numberBox(Panel1, 1, 20, 1, true, 125, 59, 51);
+    SEd_y = numberBox(Panel1, 1, 20, 1, true, 125, 34, 51);
+    Memo1 = new MemoLog(Panel1);
+    Memo1->setGeometry(69, 234, 117, 142);
+    TrackBar1 = new QSlider(Qt::Horizontal, Panel1);
+    TrackBar1->setGeometry(2, 185, 189, 31);
+    TrackBar1->setRange(0, 2000);
+    TrackBar1->setValue(200);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(100);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(2);
+
+    for (NumberBox* box : {SEd_netvor_x, SEd_netvor_y, SEd_dimension, SEd_x, SEd_y})
+        box->setPrompter(prompter_);
+
+    // Tab order: the window's controls, then the search panel's.
+    QWidget* order[] = {btnVytvor,  btnKresli,  SEd_netvor_x, SEd_netvor_y, Edit1, SEd_dimension, btnStoj,
+                        btnHladaj1, btnHladaj2, SEd_x,        SEd_y,        Memo1, TrackBar1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    const std::pair<QWidget*, QString> names[] = {
+        {SEd_dimension, Label3->text()},
+        {SEd_netvor_y, Label1->text() + QStringLiteral(" – riadok")},
+        {SEd_netvor_x, Label1->text() + QStringLiteral(" – stĺpec")},
+        {Edit1, Label2->text()},
+        {SEd_y, Label4->text() + QStringLiteral(" – ") + Label7->text()},
+        {SEd_x, Label4->text() + QStringLiteral(" – ") + Label8->text()},
+        {TrackBar1, Label6->text()},
+        {Memo1, Label5->text()},
+        {Image1, QStringLiteral("Bludisko")},
+    };
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(name);
+    // A label next to one control names it; a number box's editor is the box
+    // for a screen reader. The label over two boxes names both, beside their own names.
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {Label3, SEd_dimension->editor()}, {Label2, Edit1},     {Label7, SEd_y->editor()},
+        {Label8, SEd_x->editor()},         {Label6, TrackBar1}, {Label5, Memo1},
+    };
+    for (const auto& [l, control] : buddies)
+        l->setBuddy(control);
+    for (NumberBox* box : {SEd_netvor_y, SEd_netvor_x})
+        box->addLabel(Label1);
+    for (NumberBox* box : {SEd_y, SEd_x})
+        box->addLabel(Label4);
+}
+
+void TForm1::wire()
+{
+    auto on = [this](QPushButton* b, void (TForm1::*handler)(QObject*)) {
+        connect(b, &QPushButton::clicked, this,
+                [this, b, handler] { guarded(*prompter_, [&] { (this->*handler)(b); }); });
+    };
+    on(btnVytvor, &TForm1::btnVytvorClick);
+    on(btnKresli, &TForm1::btnKresliClick);
+    on(btnHladaj1, &TForm1::btnHladaj1Click);
+    on(btnHladaj2, &TForm1::btnHladaj2Click);
+    on(btnStoj, &TForm1::btnStojClick);
+    connect(SEd_dimension, &NumberBox::changed, this,
+            [this] { guarded(*prompter_, [&] { SEd_dimensionChange(SEd_dimension); }); });
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // The window manager's frame is known only some time after the window is
+    // mapped; then the client is shrunk so that the outer size is the designed one.
+    if (event->type() == QEvent::Show && !outerSizeFitted_) {
+        auto* poll = new QTimer(this);
+        int tries = 0;
+        connect(poll, &QTimer::timeout, this, [this, poll, tries]() mutable {
+            if (fitOuterSize() || ++tries >= 40)
+                poll->deleteLater();
+        });
+        poll->start(25);
+    }
+    return QWidget::event(event);
+}
+
+bool TForm1::fitOuterSize()
+{
+    if (outerSizeFitted_)
+        return true;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+        return false;
+    outerSizeFitted_ = true;
+    resize(OuterWidth - frame.width(), OuterHeight - frame.height());
+    move(OuterLeft, OuterTop);
+    return true;
+}
