@@ -5,18 +5,26 @@
 #include "toolkit/ThumbScrollBar.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 // How far past its own rectangle a style may draw a part (edges, shadows).
 constexpr int Reach = 4;
+
+// Rows of a vertical bar drawn at a time: Qt's raster engine hands a fill of
+// about 96 rows or more to its thread pool and waits for the woken threads,
+// which costs far more than the few thousand pixels of a bar (0.1 to 0.7 ms a
+// paint against 0.02 ms, measured in a whole search).
+constexpr int Band = 64;
 
 }  // namespace
 
@@ -105,5 +113,40 @@ void ThumbScrollBar::paintEvent(QPaintEvent* event)
             option.subControls |= part;
     }
     QPainter p(this);
-    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
+    if (!drawInBands(option, event->region(), p))
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
+}
+
+bool ThumbScrollBar::drawInBands(const QStyleOptionSlider& option, const QRegion& region, QPainter& painter)
+{
+    if (orientation() != Qt::Vertical || height() <= Band || devicePixelRatioF() != 1.0)
+        return false;
+    if (bar_.size() != size())
+        bar_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    bar_.fill(Qt::transparent);
+    for (int top = 0; top < height(); top += Band) {
+        const QRect rows(0, top, width(), std::min(Band, height() - top));
+        if (!region.intersects(rows))
+            continue;
+        // The band's rows of bar_ as an image of their own: the style may set
+        // a clip of its own, but it cannot draw past the image's edges.
+        QImage band(bar_.scanLine(top), rows.width(), rows.height(), bar_.bytesPerLine(), bar_.format());
+        QPainter p(&band);
+        p.translate(0, -top);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
+    }
+    // A copied pixel is the drawn one where the style drew it opaque or left
+    // it alone; one it drew half see-through could round otherwise over the
+    // window, so such a bar is drawn as it is.
+    for (const QRect& r : region) {
+        const QRect inside = r & rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(bar_.constScanLine(y));
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qAlpha(line[x]) != 255 && qAlpha(line[x]) != 0)
+                    return false;
+        }
+    }
+    painter.drawImage(0, 0, bar_);
+    return true;
 }

@@ -4,9 +4,13 @@
 
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <QScrollBar>
+
+class QPainter;
+class QStyleOptionSlider;
 
 // A scroll bar that, when its range, page step or value changes, repaints
 // only where its thumb was and where it is now, and its arrows when the thumb
@@ -46,8 +50,13 @@ private:
     };
     Look look() const;
     void markChanges(bool wholly);
+    // Draws the bar's part in `region` in bands of rows into bar_ and copies
+    // it, unless the bar is not a vertical one at a ratio of 1 or the style
+    // drew a pixel there half see-through: then it draws nothing and says so.
+    bool drawInBands(const QStyleOptionSlider& option, const QRegion& region, QPainter& painter);
 
     Look shown_;  // as last painted
+    QImage bar_;  // the bar drawn band by band
     bool painted_ = false;
     int together_ = 0;
     bool pending_ = false;       // a change held back by a Together

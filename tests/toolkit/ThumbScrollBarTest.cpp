@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
+// The log's scroll bar draws itself its own way (in bands of rows, only the
+// parts that changed); whatever its state, it must show what Qt's own scroll
+// bar shows.
+#include "toolkit/ThumbScrollBar.h"
+#include "support/Pixels.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCursor>
+#include <QScrollBar>
+#include <QWidget>
+#include <QtWidgets/qtestsupport_widgets.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BarCase {
+    const char* name;
+    int height;
+    int maximum;
+    int pageStep;
+    int value;
+    bool enabled;
+};
+
+// A bar as the log holds it: the vertical bar of a scroll area.
+QScrollBar* inArea(QWidget& window, QScrollBar* bar, const BarCase& c, int left)
+{
+    auto* area = new QAbstractScrollArea(&window);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBar(bar);
+    area->setGeometry(left, 0, 60, c.height);
+    return bar;
+}
+
+void setUp(QScrollBar& bar, const BarCase& c)
+{
+    bar.setRange(0, c.maximum);
+    bar.setPageStep(c.pageStep);
+    bar.setValue(c.value);
+    bar.setEnabled(c.enabled);
+}
+
+TEST(ThumbScrollBar, ShowsWhatQtsOwnBarShows)
+{
+    const BarCase cases[] = {
+        {"empty range", 140, 0, 10, 0, true},
+        {"thumb at the end", 140, 8, 17, 8, true},
+        {"thumb at the start", 140, 8, 17, 0, true},
+        {"thumb in the middle of a tall bar", 400, 300, 17, 150, true},
+        {"small thumb across a band's edge", 300, 2000, 10, 640, true},
+        {"bar shorter than a band", 50, 8, 17, 4, true},
+        {"height not a multiple of a band", 201, 30, 17, 29, true},
+        {"disabled", 140, 8, 17, 8, false},
+    };
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Away from the pointer: a bar under it shows its hovered part.
+        QCursor::setPos(0, 0);
+        QWidget window;
+        window.setGeometry(300, 300, 130, c.height);
+        QScrollBar* thumb = inArea(window, new ThumbScrollBar(Qt::Vertical), c, 0);
+        QScrollBar* plain = inArea(window, new QScrollBar(Qt::Vertical), c, 70);
+        setUp(*thumb, c);
+        setUp(*plain, c);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto part = [&](const QImage& image, const QScrollBar* bar) {
+            return image.copy(QRect(bar->mapTo(&window, QPoint()), bar->size()));
+        };
+        const QImage shown = window.grab().toImage();
+        EXPECT_EQ(px::differingPart(part(shown, thumb), part(shown, plain)), QRect());
+        // And again once the thumb has moved.
+        thumb->setValue(c.maximum / 2);
+        plain->setValue(c.maximum / 2);
+        QApplication::processEvents();
+        const QImage moved = window.grab().toImage();
+        EXPECT_EQ(px::differingPart(part(moved, thumb), part(moved, plain)), QRect());
+    }
+}
+
+}  // namespace
