@@ -45,15 +45,15 @@ namespace {
 // Measured per nested level on X11 (Xvfb, openbox, xdotool input), numbered
 // searches started inside one another by distinct Enter presses / by mouse
 // clicks on "Hľadaj a čísluj":
-//   release build (g++ -O3, as packaged)      2624 / 4000 bytes
-//   RelWithDebInfo build (g++ -O2 -g, tests)   2688 / 4064 bytes
-//   ASan + UBSan build (clang -O2 -g)          4608 / 5984 bytes
+//   release build (g++ -O3, as packaged)      3152 / 4528 bytes
+//   RelWithDebInfo build (g++ -O2 -g, tests)   3184 / 4560 bytes
+//   ASan + UBSan build (clang -O2 -g)          4768 / 6144 bytes
 // A click costs more than a key press: its delivery takes more frames. The
 // cap is a quarter of the stack limit, read at start-up, over the worst of
 // these, and never below the 100 nested runs that users have relied on; an
-// unlimited stack counts as the usual 8 MiB. So at the usual limit 350
+// unlimited stack counts as the usual 8 MiB. So at the usual limit 341
 // searches may run at once, which take at most 2.1 MB of the 8 MiB.
-constexpr std::size_t StackPerSearch = 5984;
+constexpr std::size_t StackPerSearch = 6144;
 constexpr std::size_t AssumedStackLimit = std::size_t{8} << 20;
 constexpr int FewestNestedSearches = 100;
 

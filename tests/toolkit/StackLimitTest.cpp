@@ -23,10 +23,10 @@ TEST(StackLimit, AQuarterOfTheLimitOverTheLevelAtLeastTheFloor)
         int levels = 0;
     };
     const Case cases[] = {
-        {"usual 8 MiB", 8 * MiB, 5984, 350},
-        {"64 MiB", 64 * MiB, 5984, 2803},
-        {"1 MiB keeps the floor", 1 * MiB, 5984, 100},
-        {"unlimited counts as assumed", std::nullopt, 5984, 350},
+        {"usual 8 MiB", 8 * MiB, 6144, 341},
+        {"64 MiB", 64 * MiB, 6144, 2730},
+        {"1 MiB keeps the floor", 1 * MiB, 6144, 100},
+        {"unlimited counts as assumed", std::nullopt, 6144, 341},
         {"huge limit stays an int", std::size_t{1} << 62, 1, INT_MAX},
         {"zero bytes per level does not divide by zero", 8 * MiB, 0, 2 * int(MiB)},
     };
