@@ -13,6 +13,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -25,6 +26,10 @@ constexpr int Reach = 4;
 // which costs far more than the few thousand pixels of a bar (0.1 to 0.7 ms a
 // paint against 0.02 ms, measured in a whole search).
 constexpr int Band = 64;
+
+// Looks of the bar kept drawn: a path that grows and shrinks moves the thumb
+// among a few places.
+constexpr std::size_t KeptBars = 8;
 
 }  // namespace
 
@@ -99,12 +104,18 @@ void ThumbScrollBar::paintEvent(QPaintEvent* event)
         QScrollBar::paintEvent(event);
         return;
     }
-    // As Qt's own paint, but the parts that lie wholly outside what is
-    // repainted are left out, since the painter would clip all they draw.
     QStyleOptionSlider option;
     initStyleOption(&option);
-    option.subControls = QStyle::SC_ScrollBarGroove;
+    option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
+    QPainter p(this);
+    if (const QImage* bar = drawnBar(option)) {
+        p.drawImage(0, 0, *bar);
+        return;
+    }
+    // As Qt's own paint, but the parts that lie wholly outside what is
+    // repainted are left out, since the painter would clip all they draw.
+    option.subControls = QStyle::SC_ScrollBarGroove;
     for (QStyle::SubControl part : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine,
                                     QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarFirst,
                                     QStyle::SC_ScrollBarLast, QStyle::SC_ScrollBarSlider}) {
@@ -112,25 +123,53 @@ void ThumbScrollBar::paintEvent(QPaintEvent* event)
         if (r.isEmpty() || event->region().intersects(r.adjusted(-Reach, -Reach, Reach, Reach)))
             option.subControls |= part;
     }
-    QPainter p(this);
-    if (!drawInBands(option, event->region(), p))
-        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
 }
 
-bool ThumbScrollBar::drawInBands(const QStyleOptionSlider& option, const QRegion& region, QPainter& painter)
+bool ThumbScrollBar::Drawn::drawsAs(const QStyleOptionSlider& option, const QFont& f) const
 {
-    if (orientation() != Qt::Vertical || height() <= Band || devicePixelRatioF() != 1.0)
-        return false;
-    if (bar_.size() != size())
-        bar_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    bar_.fill(Qt::transparent);
+    return rect == option.rect && state == static_cast<int>(option.state) && direction == option.direction &&
+           palette == option.palette.cacheKey() && font == f && minimum == option.minimum &&
+           maximum == option.maximum && position == option.sliderPosition && value == option.sliderValue &&
+           pageStep == option.pageStep && singleStep == option.singleStep && upsideDown == option.upsideDown;
+}
+
+const QImage* ThumbScrollBar::drawnBar(const QStyleOptionSlider& option)
+{
+    // A style sheet may style a bar by what the option does not carry.
+    if (orientation() != Qt::Vertical || height() <= Band || devicePixelRatioF() != 1.0 ||
+        style()->inherits("QStyleSheetStyle"))
+        return nullptr;
+    if (drawnBy_ != style()) {
+        drawn_.clear();
+        drawnBy_ = style();
+    }
+    const auto found =
+        std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) { return d.drawsAs(option, font()); });
+    if (found != drawn_.end()) {
+        std::rotate(drawn_.begin(), found, found + 1);
+        return drawn_.front().image.isNull() ? nullptr : &drawn_.front().image;
+    }
+
+    Drawn d{option.rect,
+            static_cast<int>(option.state),
+            option.direction,
+            option.palette.cacheKey(),
+            font(),
+            option.minimum,
+            option.maximum,
+            option.sliderPosition,
+            option.sliderValue,
+            option.pageStep,
+            option.singleStep,
+            option.upsideDown,
+            QImage(size(), QImage::Format_ARGB32_Premultiplied)};
+    d.image.fill(Qt::transparent);
     for (int top = 0; top < height(); top += Band) {
-        const QRect rows(0, top, width(), std::min(Band, height() - top));
-        if (!region.intersects(rows))
-            continue;
-        // The band's rows of bar_ as an image of their own: the style may set
-        // a clip of its own, but it cannot draw past the image's edges.
-        QImage band(bar_.scanLine(top), rows.width(), rows.height(), bar_.bytesPerLine(), bar_.format());
+        // The band's rows of the image as an image of their own: the style
+        // may set a clip of its own, but it cannot draw past the image's edges.
+        const int rows = std::min(Band, height() - top);
+        QImage band(d.image.scanLine(top), width(), rows, d.image.bytesPerLine(), d.image.format());
         QPainter p(&band);
         p.translate(0, -top);
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
@@ -138,15 +177,16 @@ bool ThumbScrollBar::drawInBands(const QStyleOptionSlider& option, const QRegion
     // A copied pixel is the drawn one where the style drew it opaque or left
     // it alone; one it drew half see-through could round otherwise over the
     // window, so such a bar is drawn as it is.
-    for (const QRect& r : region) {
-        const QRect inside = r & rect();
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(bar_.constScanLine(y));
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                if (qAlpha(line[x]) != 255 && qAlpha(line[x]) != 0)
-                    return false;
-        }
+    bool copyable = true;
+    for (int y = 0; y < d.image.height() && copyable; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(d.image.constScanLine(y));
+        copyable =
+            std::none_of(line, line + d.image.width(), [](QRgb c) { return qAlpha(c) != 255 && qAlpha(c) != 0; });
     }
-    painter.drawImage(0, 0, bar_);
-    return true;
+    if (!copyable)
+        d.image = QImage();
+    if (drawn_.size() == KeptBars)
+        drawn_.pop_back();
+    drawn_.insert(drawn_.begin(), std::move(d));
+    return drawn_.front().image.isNull() ? nullptr : &drawn_.front().image;
 }

@@ -4,12 +4,15 @@
 
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <QScrollBar>
 
-class QPainter;
+#include <vector>
+
+class QStyle;
 class QStyleOptionSlider;
 
 // A scroll bar that, when its range, page step or value changes, repaints
@@ -50,13 +53,33 @@ private:
     };
     Look look() const;
     void markChanges(bool wholly);
-    // Draws the bar's part in `region` in bands of rows into bar_ and copies
-    // it, unless the bar is not a vertical one at a ratio of 1 or the style
-    // drew a pixel there half see-through: then it draws nothing and says so.
-    bool drawInBands(const QStyleOptionSlider& option, const QRegion& region, QPainter& painter);
+    // The whole bar as `option` draws it, in bands of rows, or null when the
+    // bar is not a vertical one at a ratio of 1, its style takes style sheets,
+    // or it drew a pixel half see-through. Kept for the last few looks: a
+    // log that grows and shrinks by a line shows the same few bars again.
+    const QImage* drawnBar(const QStyleOptionSlider& option);
 
-    Look shown_;  // as last painted
-    QImage bar_;  // the bar drawn band by band
+    // What the style draws a bar from.
+    struct Drawn {
+        QRect rect;
+        int state = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        qint64 palette = 0;
+        QFont font;
+        int minimum = 0;
+        int maximum = 0;
+        int position = 0;
+        int value = 0;
+        int pageStep = 0;
+        int singleStep = 0;
+        bool upsideDown = false;
+        QImage image;  // null: the bar cannot be copied
+        bool drawsAs(const QStyleOptionSlider& option, const QFont& font) const;
+    };
+
+    Look shown_;                // as last painted
+    std::vector<Drawn> drawn_;  // most recent first
+    const QStyle* drawnBy_ = nullptr;
     bool painted_ = false;
     int together_ = 0;
     bool pending_ = false;       // a change held back by a Together

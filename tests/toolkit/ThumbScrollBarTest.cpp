@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCursor>
+#include <QPalette>
 #include <QScrollBar>
 #include <QWidget>
 #include <QtWidgets/qtestsupport_widgets.h>
@@ -76,12 +77,61 @@ TEST(ThumbScrollBar, ShowsWhatQtsOwnBarShows)
         };
         const QImage shown = window.grab().toImage();
         EXPECT_EQ(px::differingPart(part(shown, thumb), part(shown, plain)), QRect());
-        // And again once the thumb has moved.
-        thumb->setValue(c.maximum / 2);
-        plain->setValue(c.maximum / 2);
+        // And again once the thumb has moved, and once it is back where a bar was drawn before.
+        for (const int value : {c.maximum / 2, c.value}) {
+            thumb->setValue(value);
+            plain->setValue(value);
+            QApplication::processEvents();
+            const QImage moved = window.grab().toImage();
+            EXPECT_EQ(px::differingPart(part(moved, thumb), part(moved, plain)), QRect()) << "value " << value;
+        }
+    }
+}
+
+// A bar drawn once and shown again must not come back in an old look when
+// something other than its thumb has changed.
+TEST(ThumbScrollBar, ShowsANewLookWithTheThumbInPlace)
+{
+    struct LookChange {
+        const char* name;
+        void (*change)(QScrollBar&);
+    };
+    const LookChange changes[] = {
+        {"palette",
+         [](QScrollBar& bar) {
+             QPalette palette = bar.palette();
+             palette.setColor(QPalette::Button, Qt::darkGreen);
+             palette.setColor(QPalette::Window, Qt::yellow);
+             bar.setPalette(palette);
+         }},
+        {"disabled", [](QScrollBar& bar) { bar.setEnabled(false); }},
+        {"taller", [](QScrollBar& bar) { bar.parentWidget()->parentWidget()->resize(60, 200); }},
+        {"wider range", [](QScrollBar& bar) { bar.setMaximum(80); }},
+        {"larger page", [](QScrollBar& bar) { bar.setPageStep(40); }},
+    };
+    const BarCase c{"log of 20 lines", 140, 10, 10, 4, true};
+    for (const LookChange& change : changes) {
+        SCOPED_TRACE(change.name);
+        QCursor::setPos(0, 0);
+        QWidget window;
+        window.setGeometry(300, 300, 130, 200);
+        QScrollBar* thumb = inArea(window, new ThumbScrollBar(Qt::Vertical), c, 0);
+        QScrollBar* plain = inArea(window, new QScrollBar(Qt::Vertical), c, 70);
+        setUp(*thumb, c);
+        setUp(*plain, c);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto part = [&](const QImage& image, const QScrollBar* bar) {
+            return image.copy(QRect(bar->mapTo(&window, QPoint()), bar->size()));
+        };
+        const QImage before = window.grab().toImage();
+        change.change(*thumb);
+        change.change(*plain);
         QApplication::processEvents();
-        const QImage moved = window.grab().toImage();
-        EXPECT_EQ(px::differingPart(part(moved, thumb), part(moved, plain)), QRect());
+        const QImage after = window.grab().toImage();
+        // The change shows on Qt's bar, so a stale look would differ from it.
+        EXPECT_NE(px::differingPart(part(before, plain), part(after, plain)), QRect());
+        EXPECT_EQ(px::differingPart(part(after, thumb), part(after, plain)), QRect());
     }
 }
 
