@@ -48,6 +48,39 @@ void setUp(QScrollBar& bar, const BarCase& c)
     bar.setEnabled(c.enabled);
 }
 
+// The bar under test and Qt's own beside it in one window, set up alike.
+struct BarPair {
+    QWidget window;
+    QScrollBar* thumb;
+    QScrollBar* plain;
+
+    BarPair(const BarCase& c, int windowHeight)
+    {
+        // Away from the pointer: a bar under it shows its hovered part.
+        QCursor::setPos(0, 0);
+        window.setGeometry(300, 300, 130, windowHeight);
+        thumb = inArea(window, new ThumbScrollBar(Qt::Vertical), c, 0);
+        plain = inArea(window, new QScrollBar(Qt::Vertical), c, 70);
+        setUp(*thumb, c);
+        setUp(*plain, c);
+        window.show();
+    }
+    // Does the same to both bars and lets the window repaint.
+    template <typename Change>
+    void change(Change&& change)
+    {
+        change(*thumb);
+        change(*plain);
+        QApplication::processEvents();
+    }
+    QImage part(const QImage& image, const QScrollBar* bar) const
+    {
+        return image.copy(QRect(bar->mapTo(&window, QPoint()), bar->size()));
+    }
+    // Where the two bars show different pixels in `shown`, a grab of the window.
+    QRect differing(const QImage& shown) const { return px::differingPart(part(shown, thumb), part(shown, plain)); }
+};
+
 TEST(ThumbScrollBar, ShowsWhatQtsOwnBarShows)
 {
     const BarCase cases[] = {
@@ -62,28 +95,13 @@ TEST(ThumbScrollBar, ShowsWhatQtsOwnBarShows)
     };
     for (const BarCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // Away from the pointer: a bar under it shows its hovered part.
-        QCursor::setPos(0, 0);
-        QWidget window;
-        window.setGeometry(300, 300, 130, c.height);
-        QScrollBar* thumb = inArea(window, new ThumbScrollBar(Qt::Vertical), c, 0);
-        QScrollBar* plain = inArea(window, new QScrollBar(Qt::Vertical), c, 70);
-        setUp(*thumb, c);
-        setUp(*plain, c);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const auto part = [&](const QImage& image, const QScrollBar* bar) {
-            return image.copy(QRect(bar->mapTo(&window, QPoint()), bar->size()));
-        };
-        const QImage shown = window.grab().toImage();
-        EXPECT_EQ(px::differingPart(part(shown, thumb), part(shown, plain)), QRect());
+        BarPair bars(c, c.height);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bars.window));
+        EXPECT_EQ(bars.differing(bars.window.grab().toImage()), QRect());
         // And again once the thumb has moved, and once it is back where a bar was drawn before.
         for (const int value : {c.maximum / 2, c.value}) {
-            thumb->setValue(value);
-            plain->setValue(value);
-            QApplication::processEvents();
-            const QImage moved = window.grab().toImage();
-            EXPECT_EQ(px::differingPart(part(moved, thumb), part(moved, plain)), QRect()) << "value " << value;
+            bars.change([value](QScrollBar& bar) { bar.setValue(value); });
+            EXPECT_EQ(bars.differing(bars.window.grab().toImage()), QRect()) << "value " << value;
         }
     }
 }
@@ -110,28 +128,16 @@ TEST(ThumbScrollBar, ShowsANewLookWithTheThumbInPlace)
         {"larger page", [](QScrollBar& bar) { bar.setPageStep(40); }},
     };
     const BarCase c{"log of 20 lines", 140, 10, 10, 4, true};
-    for (const LookChange& change : changes) {
-        SCOPED_TRACE(change.name);
-        QCursor::setPos(0, 0);
-        QWidget window;
-        window.setGeometry(300, 300, 130, 200);
-        QScrollBar* thumb = inArea(window, new ThumbScrollBar(Qt::Vertical), c, 0);
-        QScrollBar* plain = inArea(window, new QScrollBar(Qt::Vertical), c, 70);
-        setUp(*thumb, c);
-        setUp(*plain, c);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const auto part = [&](const QImage& image, const QScrollBar* bar) {
-            return image.copy(QRect(bar->mapTo(&window, QPoint()), bar->size()));
-        };
-        const QImage before = window.grab().toImage();
-        change.change(*thumb);
-        change.change(*plain);
-        QApplication::processEvents();
-        const QImage after = window.grab().toImage();
+    for (const LookChange& look : changes) {
+        SCOPED_TRACE(look.name);
+        BarPair bars(c, 200);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bars.window));
+        const QImage before = bars.window.grab().toImage();
+        bars.change(look.change);
+        const QImage after = bars.window.grab().toImage();
         // The change shows on Qt's bar, so a stale look would differ from it.
-        EXPECT_NE(px::differingPart(part(before, plain), part(after, plain)), QRect());
-        EXPECT_EQ(px::differingPart(part(after, thumb), part(after, plain)), QRect());
+        EXPECT_NE(px::differingPart(bars.part(before, bars.plain), bars.part(after, bars.plain)), QRect());
+        EXPECT_EQ(bars.differing(after), QRect());
     }
 }
 
