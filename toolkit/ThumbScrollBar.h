@@ -77,9 +77,9 @@ private:
         bool drawsAs(const QStyleOptionSlider& option, const QFont& font) const;
     };
 
-    Look shown_;                // as last painted
-    std::vector<Drawn> drawn_;  // most recent first
-    const QStyle* drawnBy_ = nullptr;
+    Look shown_;                       // as last painted
+    std::vector<Drawn> drawn_;         // most recent first
+    const QStyle* drawnBy_ = nullptr;  // the style the kept looks were drawn by
     bool painted_ = false;
     int together_ = 0;
     bool pending_ = false;       // a change held back by a Together
