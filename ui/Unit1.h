@@ -79,6 +79,7 @@ public:
 
     void btnVytvorClick(QObject* Sender);
     void btnKresliClick(QObject* Sender);
+    // The design's drawing of one cell; uncalled: btnKresliClick draws every cell through vykresliBludisko.
     void VykresliBunku(int x, int y, TBunka cell);
     void btnHladaj1Click(QObject* Sender);
     void Hladaj1(int x, int y, int krok, int smer);
