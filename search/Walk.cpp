@@ -5,6 +5,8 @@
 #include "search/Walk.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -20,6 +22,15 @@ struct Volanie {
     int dalsi = 0;  // index into poradie of the next try
 };
 
+// A rendering whose entry left the cell unmarked: the walk would enter the
+// cell again from its neighbour, deeper and deeper, and never end.
+[[noreturn]] void neoznacena(const Volanie& v, int mark)
+{
+    std::fprintf(stderr, "hladaj: cell (%d, %d) entered as step %d holds mark %d after its entry steps\n", v.x, v.y,
+                 v.krok, mark);
+    std::abort();
+}
+
 // Guard, entry, monster and delay of one call; false when the call is refused.
 bool vstup(TBludisko& grid, RunFlags flags, Rendering& rendering, const Volanie& v)
 {
@@ -28,6 +39,10 @@ bool vstup(TBludisko& grid, RunFlags flags, Rendering& rendering, const Volanie&
     if (grid(v.x, v.y).cislo > 0 || flags.zastaveny)
         return false;
     rendering.entry(v.x, v.y, v.krok, v.smer);
+    // Checked before the found text and the delay: a search nested in the
+    // delay clears the marks, which is no fault of this rendering.
+    if (const int mark = grid(v.x, v.y).cislo; mark != v.krok && mark != Netvor)
+        neoznacena(v, mark);
     if (grid(v.x, v.y).cislo == Netvor) {
         rendering.found();
         flags.najdeny = true;

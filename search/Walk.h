@@ -33,7 +33,9 @@ class Rendering {
 public:
     virtual ~Rendering() = default;
     // Entering (x, y) by move `smer` as the `krok`-th cell of the path. Must
-    // call oznac(cell, krok) at the search's own place among its steps.
+    // call oznac(cell, krok) at the search's own place among its steps: when
+    // it returns, the cell holds krok or the monster's -1, or the walk prints
+    // the cell on standard error and aborts.
     virtual void entry(int x, int y, int krok, int smer) = 0;
     // The found text, shown modally.
     virtual void found() = 0;

@@ -103,36 +103,43 @@ void Canvas::lineTo(int x, int y)
     position_ = to;
     if (from == to)
         return;
+    if (penWidth_ == 1)
+        thinLine(from, to);
+    else
+        wideLine(from, to);
+}
 
-    if (penWidth_ == 1) {
-        // Bresenham from `from`, stopping before `to`: QPainter's one-pixel
-        // lines include their end point whichever cap is chosen.
-        const int dx = std::abs(to.x() - from.x());
-        const int dy = -std::abs(to.y() - from.y());
-        const int sx = from.x() < to.x() ? 1 : -1;
-        const int sy = from.y() < to.y() ? 1 : -1;
-        const QRgb rgb = penColor_.rgb();
-        const QRect bounds = image_.rect();
-        int err = dx + dy;
-        int cx = from.x();
-        int cy = from.y();
-        while (cx != to.x() || cy != to.y()) {
-            if (bounds.contains(cx, cy))
-                reinterpret_cast<QRgb*>(image_.scanLine(cy))[cx] = rgb;
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                cx += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                cy += sy;
-            }
+void Canvas::thinLine(QPoint from, QPoint to)
+{
+    // Bresenham from `from`, stopping before `to`: QPainter's one-pixel
+    // lines include their end point whichever cap is chosen.
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    const QRgb rgb = penColor_.rgb();
+    const QRect bounds = image_.rect();
+    int err = dx + dy;
+    int cx = from.x();
+    int cy = from.y();
+    while (cx != to.x() || cy != to.y()) {
+        if (bounds.contains(cx, cy))
+            reinterpret_cast<QRgb*>(image_.scanLine(cy))[cx] = rgb;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            cx += sx;
         }
-        damage(spanning(from, to));
-        return;
+        if (e2 <= dx) {
+            err += dx;
+            cy += sy;
+        }
     }
+    damage(spanning(from, to));
+}
 
+void Canvas::wideLine(QPoint from, QPoint to)
+{
     // A wide line is every pixel whose centre lies within half the width of
     // the segment: round ends, centred on the line, and the same pixels
     // whichever way it runs, so a line drawn back over a segment takes all of

@@ -63,6 +63,9 @@ public:
 
 private:
     void damage(const QRect& r);
+    // lineTo's two rules: the one-pixel pen, end point left out, and the wider pen's round-ended band.
+    void thinLine(QPoint from, QPoint to);
+    void wideLine(QPoint from, QPoint to);
 
     QImage image_;
     QColor penColor_{Qt::black};

@@ -16,7 +16,6 @@ public:
     // Called by the window's close event: true when the window may close now.
     bool request();
     bool requested() const { return requested_; }
-    bool busy() const { return depth_ > 0; }
 
     // Marks a running command for its lifetime; nests.
     class Busy {

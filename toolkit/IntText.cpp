@@ -83,8 +83,3 @@ std::int32_t strToInt(std::string_view text)
         return *value;
     throw ConversionError(text);
 }
-
-std::string intToStr(std::int32_t value)
-{
-    return std::to_string(value);
-}

@@ -32,6 +32,3 @@ private:
 
 // Throws ConversionError where tryStrToInt gives nothing.
 std::int32_t strToInt(std::string_view text);
-
-// Decimal form of a value: no sign for positives, no leading zeros.
-std::string intToStr(std::int32_t value);

@@ -47,14 +47,13 @@ bool isShortcut(const QKeyEvent* key)
 
 }  // namespace
 
-NumberBox::NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, bool editorEnabled,
-                     QWidget* parent)
-    : QWidget(parent), min_(minValue), max_(maxValue), editorEnabled_(editorEnabled)
+NumberBox::NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, Editor editor, QWidget* parent)
+    : QWidget(parent), min_(minValue), max_(maxValue), editorEnabled_(editor == Editor::Enabled)
 {
     ensureAccessibleFactory();
     // The text is in place before changed() is connected: building the box reports no change.
     edit_ = new QLineEdit(QString::number(value), this);
-    edit_->setReadOnly(!editorEnabled);
+    edit_->setReadOnly(!editorEnabled_);
     edit_->setTextMargins(0, 0, ArrowWidth, 0);
     edit_->installEventFilter(this);
     setFocusProxy(edit_);

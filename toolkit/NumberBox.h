@@ -28,15 +28,18 @@ class Prompter;
 //     limits; an unconvertible text stays. A click on an arrow takes the focus.
 //  6. changed() after every change of the text, typed or set.
 //  7. Typing accepts digits, '+', '-', the locale's decimal separator and
-//     control keys but Enter; others beep. With editorEnabled false every
-//     printable key and Backspace beep and paste/cut do nothing.
+//     control keys but Enter; others beep. In an Editor::ArrowsOnly box
+//     every printable key and Backspace beep and paste/cut do nothing.
 // On the accessibility bus the editor is the box: a spin button with the box's
 // name, its value and limits, and arrows named "Zvýšiť" and "Znížiť"; every
 // change of the value or of a limit is announced there.
 class NumberBox : public QWidget {
     Q_OBJECT
 public:
-    NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, bool editorEnabled,
+    // Whether the text takes typing (rule 7) or only the arrows and keys of rule 4 change it.
+    enum class Editor { Enabled, ArrowsOnly };
+
+    NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t value, Editor editor,
               QWidget* parent = nullptr);
 
     std::int32_t value() const;

@@ -31,6 +31,18 @@ constexpr int Band = 64;
 // among a few places.
 constexpr std::size_t KeptBars = 8;
 
+// A copied pixel is the drawn one where the style drew it opaque or left it
+// alone; one it drew half see-through could round otherwise over the window.
+bool copyable(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(), [](QRgb c) { return qAlpha(c) != 255 && qAlpha(c) != 0; }))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ThumbScrollBar::ThumbScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
@@ -136,7 +148,8 @@ bool ThumbScrollBar::Drawn::drawsAs(const QStyleOptionSlider& option, const QFon
 
 const QImage* ThumbScrollBar::drawnBar(const QStyleOptionSlider& option)
 {
-    // A style sheet may style a bar by what the option does not carry.
+    // A bar of one band has no fill that Qt hands to its threads, so Qt's own
+    // paint serves it. A style sheet may style a bar by what the option does not carry.
     if (orientation() != Qt::Vertical || height() <= Band || devicePixelRatioF() != 1.0 ||
         style()->inherits("QStyleSheetStyle"))
         return nullptr;
@@ -148,9 +161,16 @@ const QImage* ThumbScrollBar::drawnBar(const QStyleOptionSlider& option)
         std::find_if(drawn_.begin(), drawn_.end(), [&](const Drawn& d) { return d.drawsAs(option, font()); });
     if (found != drawn_.end()) {
         std::rotate(drawn_.begin(), found, found + 1);
-        return drawn_.front().image.isNull() ? nullptr : &drawn_.front().image;
+    } else {
+        if (drawn_.size() == KeptBars)
+            drawn_.pop_back();
+        drawn_.insert(drawn_.begin(), drawAnew(option));
     }
+    return drawn_.front().image.isNull() ? nullptr : &drawn_.front().image;
+}
 
+ThumbScrollBar::Drawn ThumbScrollBar::drawAnew(const QStyleOptionSlider& option) const
+{
     Drawn d{option.rect,
             static_cast<int>(option.state),
             option.direction,
@@ -174,19 +194,7 @@ const QImage* ThumbScrollBar::drawnBar(const QStyleOptionSlider& option)
         p.translate(0, -top);
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
     }
-    // A copied pixel is the drawn one where the style drew it opaque or left
-    // it alone; one it drew half see-through could round otherwise over the
-    // window, so such a bar is drawn as it is.
-    bool copyable = true;
-    for (int y = 0; y < d.image.height() && copyable; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(d.image.constScanLine(y));
-        copyable =
-            std::none_of(line, line + d.image.width(), [](QRgb c) { return qAlpha(c) != 255 && qAlpha(c) != 0; });
-    }
-    if (!copyable)
+    if (!copyable(d.image))
         d.image = QImage();
-    if (drawn_.size() == KeptBars)
-        drawn_.pop_back();
-    drawn_.insert(drawn_.begin(), std::move(d));
-    return drawn_.front().image.isNull() ? nullptr : &drawn_.front().image;
+    return d;
 }

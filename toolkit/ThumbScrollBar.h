@@ -54,9 +54,10 @@ private:
     Look look() const;
     void markChanges(bool wholly);
     // The whole bar as `option` draws it, in bands of rows, or null when the
-    // bar is not a vertical one at a ratio of 1, its style takes style sheets,
-    // or it drew a pixel half see-through. Kept for the last few looks: a
-    // log that grows and shrinks by a line shows the same few bars again.
+    // bar is not a vertical one at a ratio of 1, is no taller than one band,
+    // its style takes style sheets, or it drew a pixel half see-through. Kept
+    // for the last few looks: a log that grows and shrinks by a line shows the
+    // same few bars again.
     const QImage* drawnBar(const QStyleOptionSlider& option);
 
     // What the style draws a bar from.
@@ -76,6 +77,8 @@ private:
         QImage image;  // null: the bar cannot be copied
         bool drawsAs(const QStyleOptionSlider& option, const QFont& font) const;
     };
+    // The bar in `option`'s look, drawn band by band; its image null when it cannot be copied.
+    Drawn drawAnew(const QStyleOptionSlider& option) const;
 
     Look shown_;                       // as last painted
     std::vector<Drawn> drawn_;         // most recent first

@@ -24,12 +24,13 @@ void NumberedRendering::entry(int x, int y, int krok, int smer)
     Canvas& canvas = target_.canvas;
     canvas.setPenColor(Qt::blue);
     canvas.setBrushColor(Qt::blue);
-    canvas.fillRect(lavy(x) + 5, horny(y) + 5, lavy(x) + 22, horny(y) + 22);
+    const Obdlznik square = stvorec(x, y);
+    canvas.fillRect(square.l, square.t, square.r, square.b);
     target_.repaintImage();
     // Written after the repaint: during the delay the newest square shows
     // without its number, which reaches the screen with the next paint.
     canvas.setFontColor(Qt::white);
-    canvas.textOut(lavy(x) + 7, horny(y) + 7, QString::number(cell.cislo));
+    canvas.textOut(cisloX(x), cisloY(y), QString::number(cell.cislo));
 }
 
 void NumberedRendering::backtrack(int x, int y, int)
@@ -37,7 +38,8 @@ void NumberedRendering::backtrack(int x, int y, int)
     Canvas& canvas = target_.canvas;
     canvas.setPenColor(Qt::white);
     canvas.setBrushColor(Qt::white);
-    canvas.fillRect(lavy(x) + 5, horny(y) + 5, lavy(x) + 22, horny(y) + 22);
+    const Obdlznik square = stvorec(x, y);
+    canvas.fillRect(square.l, square.t, square.r, square.b);
     target_.log.deleteLine(target_.log.count() - 1);
     target_.repaintImage();
 }

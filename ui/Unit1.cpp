@@ -182,17 +182,36 @@ void TForm1::pripravBeh()
     Memo1->clearLines();
 }
 
+void TForm1::zacniBeh()
+{
+    btnVytvor->setEnabled(false);
+    btnStoj->show();
+}
+
+void TForm1::behni(void (TForm1::*walk)(int x, int y, int krok, int smer), int sx, int sy)
+{
+    popisBehu(*Image1, sx, sy);
+    (this->*walk)(sx, sy, 1, Zaciatok);
+    popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
+}
+
+void TForm1::ukonciBeh()
+{
+    btnVytvor->setEnabled(true);
+    btnStoj->hide();
+}
+
 void TForm1::btnHladaj1Click(QObject*)
 {
     if (refuseSearch())
         return;
     const Running running(searchesRunning_, closeRequest_);
-    btnVytvor->setEnabled(false);
-    btnStoj->show();
+    zacniBeh();
     // The stop button is the one command that works during the run, so Space
     // or Enter stops it; the focus goes there before the search buttons are
     // disabled, which would hand it down the tab chain into "Stĺpec".
     btnStoj->setFocus(Qt::OtherFocusReason);
+    // Unlike the numbered search, no search can start inside this one.
     btnHladaj1->setEnabled(false);
     btnHladaj2->setEnabled(false);
     pripravBeh();
@@ -202,15 +221,14 @@ void TForm1::btnHladaj1Click(QObject*)
     Canvas& canvas = Image1->canvas();
     canvas.setPenColor(Qt::black);
     canvas.setBrushColor(Qt::black);
-    canvas.ellipse(geometria::lavy(sx) + 2, geometria::horny(sy) + 2, geometria::lavy(sx) + 26,
-                   geometria::horny(sy) + 26);
+    const geometria::Obdlznik disc = geometria::kruh(sx, sy);
+    canvas.ellipse(disc.l, disc.t, disc.r, disc.b);
     canvas.setBrushColor(Qt::white);
     canvas.moveTo(geometria::stredX(sx), geometria::stredY(sy));
     canvas.setPenWidth(5);
-    popisBehu(*Image1, sx, sy);
-    Hladaj1(sx, sy, 1, Zaciatok);
-    popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
+    behni(&TForm1::Hladaj1, sx, sy);
 
+    // Unlike the numbered search, the message comes before the buttons are restored.
     oznamVysledok(TrailRendering::texts);
     // Unless the user moved it during the run, the focus goes back to the
     // button that started it; hiding the stop button while both search
@@ -218,8 +236,7 @@ void TForm1::btnHladaj1Click(QObject*)
     const bool focusOnStop = focusWidget() == btnStoj;
     if (focusOnStop)
         btnStoj->clearFocus();
-    btnVytvor->setEnabled(true);
-    btnStoj->hide();
+    ukonciBeh();
     btnHladaj1->setEnabled(true);
     btnHladaj2->setEnabled(true);
     if (focusOnStop)
@@ -231,16 +248,11 @@ void TForm1::btnHladaj2Click(QObject*)
     if (refuseSearch())
         return;
     const Running running(searchesRunning_, closeRequest_);
-    btnVytvor->setEnabled(false);
-    btnStoj->show();
+    zacniBeh();
     pripravBeh();
-    const int sx = SEd_x->value();
-    const int sy = SEd_y->value();
-    popisBehu(*Image1, sx, sy);
-    Hladaj2(sx, sy, 1, Zaciatok);
-    popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
-    btnVytvor->setEnabled(true);
-    btnStoj->hide();
+    behni(&TForm1::Hladaj2, SEd_x->value(), SEd_y->value());
+    // Unlike the path search, the buttons are restored before the message.
+    ukonciBeh();
     oznamVysledok(NumberedRendering::texts);
 }
 

@@ -79,6 +79,7 @@ public:
 
     void btnVytvorClick(QObject* Sender);
     void btnKresliClick(QObject* Sender);
+    // The design's drawing of one cell; uncalled: btnKresliClick draws every cell through vykresliBludisko.
     void VykresliBunku(int x, int y, TBunka cell);
     void btnHladaj1Click(QObject* Sender);
     void Hladaj1(int x, int y, int krok, int smer);
@@ -111,6 +112,12 @@ private:
     // What both search commands do right before their walk: the area's marks
     // cleared, the monster placed, the maze drawn anew, both flags and the log cleared.
     void pripravBeh();
+    // The other steps both search commands share: the build disabled and the
+    // stop button shown; the walk from (sx, sy) between the image's two
+    // descriptions; the build enabled again and the stop button hidden.
+    void zacniBeh();
+    void behni(void (TForm1::*walk)(int x, int y, int krok, int smer), int sx, int sy);
+    void ukonciBeh();
     RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }
     // What a rendering of the walk works on: this window's surface, grid, log, delay and boxes.
     RenderTarget cielKreslenia();

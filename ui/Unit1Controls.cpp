@@ -48,12 +48,27 @@ QPushButton* button(QWidget* parent, const QString& text, int left, int top, int
     return b;
 }
 
-NumberBox* numberBox(QWidget* parent, int min, int max, int value, bool editorEnabled, int left, int top, int width)
+// A number box as the designer set it: its limits and first value, whether
+// it takes typing, and its place; every box is 22 pixels high.
+struct BoxDesign {
+    int min;
+    int max;
+    int value;
+    NumberBox::Editor editor;
+    int left;
+    int top;
+    int width;
+};
+
+NumberBox* numberBox(QWidget* parent, const BoxDesign& d)
 {
-    auto* box = new NumberBox(min, max, value, editorEnabled, parent);
-    box->setGeometry(left, top, width, 22);
+    auto* box = new NumberBox(d.min, d.max, d.value, d.editor, parent);
+    box->setGeometry(d.left, d.top, d.width, 22);
     return box;
 }
+
+constexpr auto Typed = NumberBox::Editor::Enabled;
+constexpr auto ArrowsOnly = NumberBox::Editor::ArrowsOnly;
 
 }  // namespace
 
@@ -77,13 +92,16 @@ void TForm1::buildControls()
     btnVytvor = button(this, QStringLiteral("Vytvor bludisko"), 22, 136, 154, 25);
     btnKresli = button(this, QStringLiteral("Vykresli bludisko s netvorom"), 22, 178, 154, 25);
     btnKresli->setEnabled(false);
-    SEd_netvor_x = numberBox(this, 1, 20, 8, false, 69, 70, 51);
-    SEd_netvor_y = numberBox(this, 1, 20, 8, false, 17, 70, 51);
+    SEd_netvor_x =
+        numberBox(this, {.min = 1, .max = 20, .value = 8, .editor = ArrowsOnly, .left = 69, .top = 70, .width = 51});
+    SEd_netvor_y =
+        numberBox(this, {.min = 1, .max = 20, .value = 8, .editor = ArrowsOnly, .left = 17, .top = 70, .width = 51});
     Edit1 = new QLineEdit(QStringLiteral("50"), this);
     Edit1->setGeometry(132, 105, 39, 21);
     // Any text, however long: Qt would keep only 32767 characters of a paste.
     Edit1->setMaxLength(std::numeric_limits<int>::max());
-    SEd_dimension = numberBox(this, 5, 20, 10, false, 17, 30, 36);
+    SEd_dimension =
+        numberBox(this, {.min = 5, .max = 20, .value = 10, .editor = ArrowsOnly, .left = 17, .top = 30, .width = 36});
     btnStoj = button(this, QStringLiteral("Zastav prehľadávanie"), 15, 615, 181, 25);
     btnStoj->hide();
 
@@ -98,8 +116,8 @@ void TForm1::buildControls()
     Label5 = label(Panel1, QStringLiteral("Navigácia"), 13, 228);
     btnHladaj1 = button(Panel1, QStringLiteral("Hľadaj len cestu"), 21, 101, 152, 25);
     btnHladaj2 = button(Panel1, QStringLiteral("Hľadaj a čísluj"), 22, 131, 151, 25);
-    SEd_x = numberBox(Panel1, 1, 20, 1, true, 125, 59, 51);
-    SEd_y = numberBox(Panel1, 1, 20, 1, true, 125, 34, 51);
+    SEd_x = numberBox(Panel1, {.min = 1, .max = 20, .value = 1, .editor = Typed, .left = 125, .top = 59, .width = 51});
+    SEd_y = numberBox(Panel1, {.min = 1, .max = 20, .value = 1, .editor = Typed, .left = 125, .top = 34, .width = 51});
     Memo1 = new MemoLog(Panel1);
     Memo1->setGeometry(69, 234, 117, 142);
     TrackBar1 = new QSlider(Qt::Horizontal, Panel1);

@@ -38,7 +38,8 @@ void VykresliBunku(Canvas& canvas, const TBludisko& grid, int x, int y, TBunka c
     if (grid(x, y).cislo == Netvor) {
         canvas.setPenColor(Qt::red);
         canvas.setBrushColor(Qt::red);
-        canvas.ellipse(l + 2, t + 2, l + 26, t + 26);
+        const Obdlznik disc = kruh(x, y);
+        canvas.ellipse(disc.l, disc.t, disc.r, disc.b);
         canvas.setBrushColor(Qt::white);
     }
 }

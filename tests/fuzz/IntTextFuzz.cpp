@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = new QApplication(*argc, *argv);
-    box = new NumberBox(1, 20, 1, true);
+    box = new NumberBox(1, 20, 1, NumberBox::Editor::Enabled);
     return 0;
 }
 

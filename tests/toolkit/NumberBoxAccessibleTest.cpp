@@ -79,7 +79,7 @@ TEST_F(NumberBoxAccessibleTest, AContainerAskedBeforeItHeldABoxListsItsEditor)
     QAccessibleInterface* before = iface(panel);
     ASSERT_TRUE(before);
     const int childrenBefore = before->childCount();
-    auto* b = new NumberBox(1, 10, 1, true, panel);
+    auto* b = new NumberBox(1, 10, 1, NumberBox::Editor::Enabled, panel);
     QAccessibleInterface* after = iface(panel);
     ASSERT_EQ(after->childCount(), childrenBefore + 1);
     EXPECT_EQ(after->child(childrenBefore), spin(b));

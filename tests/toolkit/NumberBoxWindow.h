@@ -54,7 +54,8 @@ protected:
     // A box in the window with the recording prompter; `changes` counts its changed signals from here on.
     NumberBox* box(std::int32_t min, std::int32_t max, const QString& text, bool editorEnabled = true)
     {
-        auto* b = new NumberBox(min, max, min, editorEnabled, window.get());
+        auto* b = new NumberBox(
+            min, max, min, editorEnabled ? NumberBox::Editor::Enabled : NumberBox::Editor::ArrowsOnly, window.get());
         b->setGeometry(10, 10, 51, 22);
         b->setText(text);
         b->setPrompter(&prompter);

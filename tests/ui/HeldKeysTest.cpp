@@ -192,7 +192,7 @@ TEST_F(HeldKeys, WithTheCapReachedAfterARunEndsTheNextSearchStartsAgain)
     // A window allowing two searches: the third is refused, and once the
     // inner run has ended a further one may start inside the outer.
     ASSERT_NO_FATAL_FAILURE(open({.maxSearches = 2}));
-    maze(CutOffCorridor, {5, 5}, {1, 1});
+    maze(ThreeCellCorridor, {5, 5}, {1, 1});
     int most = 0;
     EachDispatch each([&](int k) {
         most = std::max(most, form->searchesRunning());

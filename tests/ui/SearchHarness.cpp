@@ -31,7 +31,7 @@ void EachDispatch::post()
         Qt::QueuedConnection);
 }
 
-const std::vector<std::string> CutOffCorridor = sNetvorom(sChodbou(uzavrete(5), 1, 1, 3), 5, 5);
+const std::vector<std::string> ThreeCellCorridor = sNetvorom(sChodbou(uzavrete(5), 1, 1, 3), 5, 5);
 
 QRect square(int x, int y)
 {
@@ -83,8 +83,8 @@ void PrintTo(const Outcome& c, std::ostream* os)
 void OutcomeRun::run(QPushButton* search, const std::function<void(int)>& onDispatch)
 {
     const Outcome& c = GetParam();
-    if (c.cutOff)
-        maze(CutOffCorridor, {5, 5}, {1, 1});
+    if (c.corridor)
+        maze(ThreeCellCorridor, {5, 5}, {1, 1});
     else
         openMaze(5, {5, 5}, {1, 1});
     drawn = surface().copy();

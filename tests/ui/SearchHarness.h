@@ -41,7 +41,7 @@ private:
 
 // A corridor along row 1 from (1, 1) to (3, 1); every other cell of the 5 x 5
 // maze closed in, the monster (5, 5) among them.
-extern const std::vector<std::string> CutOffCorridor;
+extern const std::vector<std::string> ThreeCellCorridor;
 
 // The 17 x 17 square of a numbered cell, columns 30x+5 .. 30x+21, rows 30y+5 .. 30y+21.
 QRect square(int x, int y);
@@ -60,8 +60,8 @@ QImage squareOf(const QImage& image, int x, int y);
 // How a run of a search from (1, 1) ends, for each search's table of outcomes.
 struct Outcome {
     const char* name = nullptr;
-    bool cutOff = false;  // the corridor maze instead of the open 5 x 5 one
-    int stopAt = 0;       // dispatch in which the stop button is clicked; 0: none
+    bool corridor = false;  // ThreeCellCorridor instead of the open 5 x 5 maze
+    int stopAt = 0;         // dispatch in which the stop button is clicked; 0: none
     QStringList messages;
     bool pathStays = false;  // the found path stays drawn and logged
 };

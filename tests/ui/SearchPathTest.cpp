@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PathSearch, LinesTypedIntoTheLogTakePartInTheDeletes)
 {
-    maze(CutOffCorridor, {5, 5}, {1, 1});
+    maze(ThreeCellCorridor, {5, 5}, {1, 1});
     EachDispatch each([&](int k) {
         if (k != 3)
             return;  // at the corridor's dead end, two moves logged

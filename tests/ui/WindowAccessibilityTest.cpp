@@ -232,7 +232,7 @@ TEST_F(ImageDescription, ASearchAddsItsRunAndThenItsOutcome)
     struct Case {
         const char* row;
         std::pair<int, int> monster;  // column, row
-        bool cutOff;                  // the monster walled in
+        bool corridor;                // the three-cell corridor, the monster walled in
         int stopAt;                   // the entry at which the stop button is pressed; 0: never
         QString outcome;
     };
@@ -272,8 +272,8 @@ TEST_F(ImageDescription, ASearchAddsItsRunAndThenItsOutcome)
     for (QPushButton* search : {form->btnHladaj1, form->btnHladaj2}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.row) + (search == form->btnHladaj1 ? ", path search" : ", numbered search"));
-            if (c.cutOff)
-                maze(CutOffCorridor, c.monster, {1, 1});
+            if (c.corridor)
+                maze(ThreeCellCorridor, c.monster, {1, 1});
             else
                 openMaze(5, c.monster, {1, 1});
             const QString before = form->Image1->accessibleDescription();

@@ -26,7 +26,7 @@ TEST(Language, QtsOwnTextsTurnSlovakWhereTheTranslationIsInstalled)
     EXPECT_NE(QCoreApplication::translate("QWidgetTextControl", "Select All"), QStringLiteral("Select All"));
 }
 
-TEST(Language, TheDesignFaceFitsTheDesignSizes)
+TEST(Language, TheDesignFontIsElevenPixelsOfTheDesignFaceOrItsFallback)
 {
     const QFont font = designFont();
     EXPECT_EQ(font.pixelSize(), 11);
