@@ -15,6 +15,8 @@ const SearchTexts NumberedRendering::texts{"mam", "Zastavene pouzivatelom", "Net
 
 void NumberedRendering::entry(int x, int y, int krok, int smer)
 {
+    // The image alone is repainted: the log shows its new word with the next dispatch.
+    target_.log.holdUntilDispatch();
     if (smer != Zaciatok)
         target_.log.appendLine(QString::fromUtf8(smerSlovo(smer)));
     TBunka& cell = target_.grid(x, y);
@@ -38,6 +40,7 @@ void NumberedRendering::backtrack(int x, int y, int)
     canvas.setPenColor(Qt::white);
     canvas.setBrushColor(Qt::white);
     canvas.fillRect(lavy(x) + 5, horny(y) + 5, lavy(x) + 22, horny(y) + 22);
+    target_.log.holdUntilDispatch();
     target_.log.deleteLine(target_.log.count() - 1);
     target_.repaintImage();
 }
