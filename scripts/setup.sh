@@ -9,7 +9,7 @@
 # program loads at run time: the font its window falls back to and Qt's own Slovak texts.
 BLUDISKO_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libxcb1-dev
+  qt6-base-dev libxcb1-dev libxcb-xkb-dev
   qt6-translations-l10n fonts-liberation2
 )
 # What the tests and benchmarks add (scripts/test, scripts/bench): clang with its sanitizer and fuzzer
@@ -17,6 +17,7 @@ BLUDISKO_BUILD_PACKAGES=(
 BLUDISKO_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool
 )
 # Both lists: what scripts/test and scripts/bench install.
 BLUDISKO_PACKAGES=("${BLUDISKO_BUILD_PACKAGES[@]}" "${BLUDISKO_TEST_PACKAGES[@]}")

@@ -6,34 +6,57 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
+// XKB's header names a field `explicit`, a keyword of C++.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <cstdlib>
 #endif
 
 namespace {
 
-// Whether the X server still holds the key down, for a release that came
-// without its press; false off X11.
-bool stillDownOnTheServer(quint32 keycode)
+// Asks the X server to send a held key's repeats as presses without
+// releases; nothing off X11, or where the server has no XKB.
+void askForDetectableRepeats()
 {
 #if QT_CONFIG(xcb)
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || keycode == 0 || keycode > 255)
-        return false;
-    xcb_connection_t* connection = x11->connection();
-    xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr);
-    if (!keymap)
-        return false;
-    const bool down = (keymap->keys[keycode / 8] >> (keycode % 8)) & 1u;
-    std::free(keymap);
-    return down;
-#else
-    Q_UNUSED(keycode);
-    return false;
+    // The offscreen platform answers as X11 too, with no connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // Qt has set XKB up on its connection; asking again is harmless and makes sure.
+    std::free(xcb_xkb_use_extension_reply(
+        connection, xcb_xkb_use_extension(connection, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr));
+    const std::uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    std::free(xcb_xkb_per_client_flags_reply(
+        connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0), nullptr));
 #endif
+}
+
+// The key as the keyboard knows it: its scan code where the platform gives
+// one, so that a key keeps its identity whatever its modifiers make of it.
+quint32 keyOf(const QKeyEvent& event)
+{
+    return event.nativeScanCode() != 0 ? event.nativeScanCode() : 0x80000000u | static_cast<quint32>(event.key());
+}
+
+// Whether `receiver` is where Qt passes on an event last delivered to `last`:
+// from a window to its widgets, or from a widget to one of its parents.
+bool passedOn(const QObject* last, const QObject* receiver)
+{
+    if (!last || last == receiver || !receiver->isWidgetType())
+        return false;
+    if (last->isWindowType())
+        return true;
+    return last->isWidgetType() &&
+           static_cast<const QWidget*>(receiver)->isAncestorOf(static_cast<const QWidget*>(last));
 }
 
 }  // namespace
@@ -44,6 +67,7 @@ KeyRepeats::KeyRepeats()
         setParent(app);
         app->installEventFilter(this);
     }
+    askForDetectableRepeats();
 }
 
 KeyRepeats& KeyRepeats::instance()
@@ -54,22 +78,54 @@ KeyRepeats& KeyRepeats::instance()
 
 bool KeyRepeats::isRepeat(const QKeyEvent& event)
 {
-    KeyRepeats& self = instance();
-    if (event.isAutoRepeat())
-        return true;
-    if (event.type() == QEvent::KeyPress)
-        return event.timestamp() != 0 && event.key() == self.releasedKey_ && event.timestamp() == self.releasedAt_;
-    if (event.type() == QEvent::KeyRelease)
-        return stillDownOnTheServer(event.nativeScanCode());
-    return false;
+    const KeyRepeats& self = instance();
+    if (&event == self.judged_ && event.type() == self.judgedType_)
+        return self.judgedRepeat_;
+    return event.isAutoRepeat();
+}
+
+void KeyRepeats::judge(QObject* receiver, const QKeyEvent& event)
+{
+    if (&event == judged_ && event.type() == judgedType_ && passedOn(judgedAt_, receiver)) {
+        judgedAt_ = receiver;
+        return;
+    }
+    const quint32 key = keyOf(event);
+    bool repeat = event.isAutoRepeat();
+    // Only what the window system sends carries a timestamp; an event a
+    // program makes up may press a key twice without letting it go.
+    const bool fromTheSystem = event.timestamp() != 0;
+    if (event.type() == QEvent::KeyPress) {
+        repeat = repeat || (fromTheSystem &&
+                            (down_.contains(key) || (event.key() == releasedKey_ && event.timestamp() == releasedAt_)));
+        if (fromTheSystem)
+            down_.insert(key);
+    } else {
+        if (!repeat)
+            down_.remove(key);
+        releasedKey_ = event.key();
+        releasedAt_ = event.timestamp();
+    }
+    judged_ = &event;
+    judgedType_ = event.type();
+    judgedAt_ = receiver;
+    judgedRepeat_ = repeat;
 }
 
 bool KeyRepeats::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        releasedKey_ = key->key();
-        releasedAt_ = key->timestamp();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        judge(watched, *static_cast<const QKeyEvent*>(event));
+        break;
+    case QEvent::ApplicationStateChange:
+        // A key let go while another program has the keyboard never comes up here.
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+            down_.clear();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

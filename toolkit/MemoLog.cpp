@@ -7,6 +7,8 @@
 #include "toolkit/ThumbScrollBar.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -15,6 +17,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <utility>
 
 MemoLog::MemoLog(QWidget* parent) : QPlainTextEdit(parent), bar_(new ThumbScrollBar(Qt::Vertical))
 {
@@ -52,9 +55,72 @@ QTextCursor lineSelection(QTextDocument& doc, int index)
     return c;
 }
 
+namespace {
+
+// Posted to the memo when it holds its view back: delivered in the next event dispatch.
+const QEvent::Type CatchUp = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 int MemoLog::count() const
 {
-    return lineCount(*document());
+    return lineCount(*document()) - held_.deletes + static_cast<int>(held_.appends.size());
+}
+
+void MemoLog::holdUntilDispatch()
+{
+    held_.on = true;
+    if (!catchUpPosted_) {
+        catchUpPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(CatchUp));
+    }
+}
+
+void MemoLog::catchUp()
+{
+    const Held held = std::exchange(held_, Held{});
+    for (int i = 0; i < held.deletes; ++i)
+        deleteNow(lineCount(*document()) - 1);
+    for (const QString& line : held.appends)
+        appendNow(line);
+}
+
+bool MemoLog::event(QEvent* event)
+{
+    if (event->type() == CatchUp) {
+        catchUpPosted_ = false;
+        catchUp();
+        return true;
+    }
+    // What the user does to the memo meets the lines as they are.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::FocusIn:
+        if (held_.on)
+            catchUp();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+bool MemoLog::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        if (held_.on)
+            catchUp();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::viewportEvent(event);
 }
 
 bool MemoLog::followsNewest() const
@@ -90,6 +156,14 @@ void MemoLog::repaintBelow(qreal y)
 
 void MemoLog::appendLine(const QString& line)
 {
+    if (held_.on)
+        held_.appends << line;
+    else
+        appendNow(line);
+}
+
+void MemoLog::appendNow(const QString& line)
+{
     QTextDocument* doc = document();
     // An empty last block is the line after a final line break: fill it.
     const bool fill = doc->lastBlock().length() <= 1;
@@ -119,6 +193,20 @@ void MemoLog::deleteLine(int index)
 {
     if (index < 0 || index >= count())
         return;
+    if (held_.on && index == count() - 1) {
+        if (!held_.appends.isEmpty())
+            held_.appends.removeLast();
+        else
+            ++held_.deletes;
+        return;
+    }
+    if (held_.on)
+        catchUp();
+    deleteNow(index);
+}
+
+void MemoLog::deleteNow(int index)
+{
     QTextDocument* doc = document();
     QTextCursor c = lineSelection(*doc, index);
     const auto remove = [&] {
@@ -143,15 +231,16 @@ void MemoLog::deleteLine(int index)
 
 void MemoLog::clearLines()
 {
+    held_ = Held{};
     clear();
 }
 
 QStringList MemoLog::lines() const
 {
     QStringList result;
-    const int n = count();
+    const int n = lineCount(*document()) - held_.deletes;
     QTextBlock block = document()->firstBlock();
     for (int i = 0; i < n && block.isValid(); ++i, block = block.next())
         result << block.text();
-    return result;
+    return result + held_.appends;
 }

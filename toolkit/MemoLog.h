@@ -38,10 +38,27 @@ public:
     void appendLine(const QString& line);
     // Removes line `index` (from 0); an index outside 0 .. count()-1 removes nothing.
     void deleteLine(int index);
+    // Empties the log; edits held back are dropped and the hold ends.
     void clearLines();
     QStringList lines() const;
 
+    // Holds the view back until the next event dispatch: appends and deletes
+    // of the last line from now on change the lines at once, as count() and
+    // lines() tell, but the memo shows them (text and scroll bar) only when
+    // that dispatch comes, or when the user or another edit reaches into it.
+    // Nothing of them is marked for painting before, so no repaint of the
+    // window can bring them to the screen early.
+    void holdUntilDispatch();
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
 private:
+    void appendNow(const QString& line);
+    void deleteNow(int index);
+    // Makes the edits held back, and ends the hold.
+    void catchUp();
     // Whether what the view shows can change only by an edit at the end of
     // the text: it shows the newest line, with no cursor or selection drawn.
     bool followsNewest() const;
@@ -54,4 +71,12 @@ private:
     qreal blockTop(const QTextBlock& block) const;
 
     ThumbScrollBar* bar_;
+    // Edits held back: so many last lines of the text deleted, then these appended.
+    struct Held {
+        bool on = false;
+        int deletes = 0;
+        QStringList appends;
+    };
+    Held held_;
+    bool catchUpPosted_ = false;
 };

@@ -15,6 +15,8 @@ const SearchTexts NumberedRendering::texts{"mam", "Zastavene pouzivatelom", "Net
 
 void NumberedRendering::entry(int x, int y, int krok, int smer)
 {
+    // The image alone is repainted: the log shows its new word with the next dispatch.
+    target_.log.holdUntilDispatch();
     if (smer != Zaciatok)
         target_.log.appendLine(QString::fromUtf8(smerSlovo(smer)));
     TBunka& cell = target_.grid(x, y);
@@ -40,6 +42,7 @@ void NumberedRendering::backtrack(int x, int y, int)
     canvas.setBrushColor(Qt::white);
     const Obdlznik square = stvorec(x, y);
     canvas.fillRect(square.l, square.t, square.r, square.b);
+    target_.log.holdUntilDispatch();
     target_.log.deleteLine(target_.log.count() - 1);
     target_.repaintImage();
 }

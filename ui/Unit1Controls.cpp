@@ -15,6 +15,8 @@
 #include "toolkit/NumberBox.h"
 #include "toolkit/PressOnce.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,20 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top)
     return l;
 }
 
+void takeFocusOnPress(QPushButton* b)
+{
+    QWidget* left = b->window()->focusWidget();
+    if (left == b)
+        return;
+    b->setFocus(Qt::OtherFocusReason);
+    // In a window that is not active Qt moves its focus without telling the
+    // control that loses it, which would keep its text uncorrected.
+    if (left && !b->isActiveWindow()) {
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(left, &out);
+    }
+}
+
 QPushButton* button(QWidget* parent, const QString& text, int left, int top, int width, int height)
 {
     auto* b = new QPushButton(text, parent);
@@ -45,6 +61,11 @@ QPushButton* button(QWidget* parent, const QString& text, int left, int top, int
     // Enter, like Space, presses the focused button; held, it presses it once.
     b->setAutoDefault(true);
     new PressOnce(b);
+    // Every press takes the focus to the button before its command reads the
+    // boxes, so a typed number outside the limits is corrected first. A mouse
+    // press or a key has it there already; a screen reader's press (Qt's
+    // accessible press is animateClick) and click() move no focus of their own.
+    QObject::connect(b, &QAbstractButton::pressed, b, [b] { takeFocusOnPress(b); });
     return b;
 }
 

@@ -218,3 +218,84 @@ TEST(MemoLog, TheNewestLineStaysInViewAsTheLogGrowsAndShrinks)
 }
 
 }  // namespace
+
+namespace {
+
+// What a held memo does with its edits, and when it shows them.
+struct Hold {
+    const char* name;
+    QStringList before;                           // the lines when the hold begins
+    std::vector<std::pair<bool, QString>> edits;  // true: append the text; false: delete the last line
+    QStringList after;
+};
+
+void PrintTo(const Hold& h, std::ostream* os)
+{
+    *os << h.name;
+}
+
+class HeldLog : public ::testing::TestWithParam<Hold> {};
+
+TEST_P(HeldLog, EditsCountAtOnceAndReachTheViewWithTheNextDispatch)
+{
+    const Hold& h = GetParam();
+    MemoLog log;
+    for (const QString& line : h.before)
+        log.appendLine(line);
+    const QString shown = log.toPlainText();
+    log.holdUntilDispatch();
+    for (const auto& [append, text] : h.edits) {
+        if (append)
+            log.appendLine(text);
+        else
+            log.deleteLine(log.count() - 1);
+    }
+    EXPECT_EQ(log.lines(), h.after);
+    EXPECT_EQ(log.count(), h.after.size());
+    EXPECT_EQ(log.toPlainText(), shown) << "the view changed before the dispatch";
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.toPlainText(), h.after.join(QLatin1Char('\n')));
+    EXPECT_EQ(log.lines(), h.after);
+    // The hold has ended: an edit now reaches the view at once.
+    log.appendLine(QStringLiteral("hore"));
+    EXPECT_EQ(log.lines(), h.after + QStringList{QStringLiteral("hore")});
+    EXPECT_EQ(log.toPlainText(), (h.after + QStringList{QStringLiteral("hore")}).join(QLatin1Char('\n')));
+}
+
+const QString vpravo = QStringLiteral("vpravo");
+const QString dole = QStringLiteral("dole");
+const QString vlavo = QStringLiteral("vlavo");
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, HeldLog,
+    ::testing::Values(
+        Hold{"AnAppend", {vpravo}, {{true, dole}}, {vpravo, dole}},
+        Hold{"DeletesThenAnAppend", {vpravo, dole, vlavo}, {{false, {}}, {false, {}}, {true, dole}}, {vpravo, dole}},
+        Hold{"AHeldAppendDeletedAgain", {vpravo}, {{true, dole}, {false, {}}, {false, {}}}, {}},
+        Hold{"ADeleteOnAnEmptyLog", {}, {{false, {}}, {true, vlavo}}, {vlavo}},
+        Hold{"NothingAtAll", {vpravo}, {}, {vpravo}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoLog, AHeldLogCatchesUpWhenTheUserTypesOrItIsCleared)
+{
+    MemoLog log;
+    log.appendLine(vpravo);
+    log.holdUntilDispatch();
+    log.appendLine(dole);
+    // A key typed into the memo meets the lines as they are, and goes after them.
+    log.moveCursor(QTextCursor::End);
+    pressKey(&log, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(log.toPlainText(), QStringLiteral("vpravo\ndolea"));
+
+    log.holdUntilDispatch();
+    log.appendLine(vlavo);
+    log.clearLines();
+    EXPECT_EQ(log.count(), 0);
+    log.appendLine(vpravo);
+    EXPECT_EQ(log.toPlainText(), vpravo) << "a cleared log holds nothing back";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.lines(), QStringList{vpravo});
+}
+
+}  // namespace

@@ -343,6 +343,7 @@ TEST_P(KeysInTheBox, AKeyHeldSinceBeforeTheBoxOpenedDoesNotRepeatIntoIt)
                 sendKey(keyTarget(box), QEvent::KeyRelease, k.key, false, {}, t);
                 sendKey(keyTarget(box), QEvent::KeyPress, k.key, false, {}, t);
             }
+            sendKey(keyTarget(box), QEvent::KeyRelease, k.key, false, {}, 1830);
         } else if (k.heldBefore) {
             for (int i = 0; i < 20; ++i)
                 sendKey(keyTarget(box), QEvent::KeyPress, k.key, true);

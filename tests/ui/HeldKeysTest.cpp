@@ -150,10 +150,12 @@ TEST_F(HeldKeys, PressesPastTheNestingCapAreRefusedWithABeep)
     QList<int> runningAtMessage;
     prompter.onMessage = [&](const QString&) { runningAtMessage << form->searchesRunning(); };
     EachDispatch each([&](int k) {
+        // Enter acts as it goes down and is let go during the run it started.
+        sendKey(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Return, false);
         if (k < cap) {
             // Each run starts the next in the delay of its first entry, by a distinct Enter.
             ASSERT_EQ(form->searchesRunning(), k);
-            strike(QApplication::focusWidget(), Qt::Key_Return);
+            sendKey(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Return, false);
             return;
         }
         if (k != cap)
@@ -173,7 +175,7 @@ TEST_F(HeldKeys, PressesPastTheNestingCapAreRefusedWithABeep)
         click(form->btnStoj);
     });
     each.start();
-    strike(QApplication::focusWidget(), Qt::Key_Return);
+    sendKey(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Return, false);
 
     EXPECT_EQ(refusedChecks, 1);
     EXPECT_EQ(each.count(), cap) << "one entry per run, then the stop";

@@ -69,6 +69,47 @@ TEST_F(NumberedSearch, OpenFiveByFiveNumbersTheSnakeAndShowsEachNumberOnlyAfterT
     EXPECT_FALSE(form->btnKresli->isEnabled());
 }
 
+// The numbered search repaints the image alone: in the delay after an entry
+// the log, scroll bar included, still shows the words before the new one,
+// and the screen shows it as a full paint of the memo does. The new word
+// comes with the dispatch after the delay.
+TEST_F(NumberedSearch, TheLogShowsItsNewWordOnlyWithTheDispatchAfterTheDelay)
+{
+    // The snake's 24 words are more than the log's view holds: its view scrolls and its thumb moves.
+    openMaze(5, {5, 5}, {1, 1});
+    MemoLog* memo = form->Memo1;
+    const auto memoOnScreen = [&] {
+        return windowOnScreen().copy(QRect(memo->mapTo(form.get(), QPoint()), memo->size()));
+    };
+    const auto shownLines = [&] {
+        const QString text = memo->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    };
+    int checked = 0;
+    EachDispatch each([&](int k) {
+        if (form->searchesRunning() == 0)
+            return;  // a dispatch after the run
+        SCOPED_TRACE(k);
+        QStringList before = log();
+        if (!before.isEmpty())
+            before.removeLast();
+        EXPECT_EQ(shownLines(), before) << "the memo shows its new word during the delay";
+        const QImage shown = memoOnScreen();
+        memo->repaint();
+        EXPECT_EQ(shown, memoOnScreen()) << "the screen is not what the memo paints";
+        ++checked;
+    });
+    each.start();
+    click(form->btnHladaj2);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(checked, 25);
+    EXPECT_EQ(shownLines(), snakeLog(5)) << "the last word came with the dispatch";
+    const QImage shown = memoOnScreen();
+    memo->repaint();
+    EXPECT_EQ(shown, memoOnScreen());
+}
+
 // The outcome of a run, reported only after the buttons are restored.
 class NumberedOutcome : public OutcomeRun {};
 

@@ -12,6 +12,10 @@ void WindowTest::open(Options options)
     form = std::make_unique<TForm1>(TForm1Env{&grid, &najdeny, &zastaveny, options.realBoxes ? nullptr : &prompter,
                                               nullptr, [this] { ++quits; }, options.maxSearches});
     form->show();
+    // On an X server without a window manager the window takes the input
+    // focus itself, once it is mapped.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
