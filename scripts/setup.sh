@@ -126,12 +126,12 @@ build_logged() {  # what, log file, cmake --build arguments...
   echo "built $what in $((SECONDS - started)) s"
 }
 
-# Turns ninja's lines into one status line, rewritten in place.
+# Turns ninja's lines into one status line, rewritten in place: steps done of all, seconds since the start.
 show_progress() {
-  local line shown=""
+  local line shown="" started=$SECONDS
   while IFS= read -r line; do
     if [[ $line =~ ^\[([0-9]+/[0-9]+)\] ]]; then
-      printf '\r  [%s]' "${BASH_REMATCH[1]}"
+      printf '\r  [%s] %d s' "${BASH_REMATCH[1]}" $((SECONDS - started))
       shown=yes
     fi
   done
