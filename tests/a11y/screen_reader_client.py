@@ -14,7 +14,6 @@ control goes to the --readout file, and to the output when a check fails.
 """
 
 import argparse
-import os
 import sys
 import time
 
@@ -283,7 +282,7 @@ def run(client, readout):
                  lambda: pyatspi.STATE_SENSITIVE in states(client.button(DRAW)))
         client.press(DRAW)
         wait_for("the search panel", lambda: pyatspi.STATE_SHOWING in states(client.button(PATH_SEARCH)))
-        maze = client.find(MAZE, {pyatspi.ROLE_IMAGE})
+        client.find(MAZE, {pyatspi.ROLE_IMAGE})  # fails unless the maze is still an image
         want = "Bludisko 10 × 10, netvor: riadok 8, stĺpec 8"
         wait_for(f"the description {want!r}", lambda: client.find(MAZE).description == want)
 
