@@ -10,7 +10,6 @@
 
 include(GNUInstallDirs)
 
-set(BLUDISKO_APP_ID "io.github.bludisko.bludisko")
 set(BLUDISKO_MAINTAINER "Bludisko maintainers <maintainers@users.noreply.c-seed-332721cc.example>"
     CACHE STRING "Maintainer written into the Debian package and its changelog")
 
