@@ -5,11 +5,13 @@
 # Shared by the scripts: installs the Debian packages a build needs, once.
 # Sourced, not run.
 
-# What building and running the program needs (scripts/run): the compiler and build tools, Qt, and what the
-# program loads at run time: the font its window falls back to and Qt's own Slovak texts.
+# What building and running the program needs (scripts/run): the compiler and build tools, Qt, the icon's
+# renderer and the guides' converter (rsvg-convert, pandoc), and what the program loads at run time: the font
+# its window falls back to and Qt's own Slovak texts.
 BLUDISKO_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libxcb1-dev
+  librsvg2-bin pandoc
   qt6-translations-l10n fonts-liberation2
 )
 # What the tests and benchmarks add (scripts/test, scripts/bench): clang with its sanitizer and fuzzer
