@@ -4,7 +4,7 @@
 
 // The window's controls as the designer placed them: their creation, settings,
 // tab order, names and wiring, and the outer size fitted to the window
-// manager's frame. The handlers are in Unit1.cpp.
+// manager's frame, placed on the screen (WindowPlace). The handlers are in Unit1.cpp.
 
 #include "ui/Unit1.h"
 #include "ui/WindowPlace.h"

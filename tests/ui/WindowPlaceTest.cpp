@@ -19,11 +19,11 @@ inline void PrintTo(const QPoint& p, std::ostream* os)
 namespace {
 
 struct PlaceCase {
-    const char* screen;
-    QRect available;  // in the screen's own pixels, panels and docks left out
-    double scale;     // QT_SCALE_FACTOR: the area in logical pixels is this much smaller
-    QSize frame;      // logical pixels
-    QPoint place;     // logical pixels
+    const char* screen = nullptr;
+    QRect available;   // in the screen's own pixels, panels and docks left out
+    double scale = 1;  // QT_SCALE_FACTOR: the area in logical pixels is this much smaller
+    QSize frame;       // logical pixels
+    QPoint place;      // logical pixels
 };
 
 constexpr QSize Designed = DesignedOuterSize;
