@@ -50,9 +50,18 @@ QMargins frameMargins(const QWidget& box)
     return {};
 }
 
-QRect availableArea()
+// The screen a box belongs on: its parent window's, else the primary one.
+const QScreen* screenOf(const QWidget& box)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (const QWidget* parent = box.parentWidget())
+        if (const QScreen* screen = parent->screen())
+            return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+QRect availableArea(const QWidget& box)
+{
+    const QScreen* screen = screenOf(box);
     return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
@@ -96,8 +105,8 @@ QString menuText(const char* text, QKeySequence::StandardKey key)
 
 }  // namespace
 
-MessageBox::MessageBox(Icon icon, const QString& text)
-    : QMessageBox(icon, programTitle(), QString(), QMessageBox::Ok), message_(text)
+MessageBox::MessageBox(Icon icon, const QString& text, QWidget* parent)
+    : QMessageBox(icon, programTitle(), QString(), QMessageBox::Ok, parent), message_(text)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleBox);
@@ -150,7 +159,7 @@ int MessageBox::lineWidth(const QMessageBox& box)
             reserved +=
                 iconLabel->sizeHint().width() + 2 * box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
     // Beyond this QMessageBox would wrap the label again, at its own width.
-    const int unwrapped = std::min(availableArea().width() / 2, UnwrappedBoxWidth);
+    const int unwrapped = std::min(availableArea(box).width() / 2, UnwrappedBoxWidth);
     return std::max(unwrapped - reserved - 16, MinimumBoxWidth / 2);
 }
 
@@ -158,7 +167,7 @@ int MessageBox::maxLines(const QMessageBox& box)
 {
     const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     const int spacing = QFontMetrics(label ? label->font() : box.font()).lineSpacing();
-    return std::clamp((availableArea().height() - BoxChrome) / std::max(spacing, 1), ShownText::FewestLines,
+    return std::clamp((availableArea(box).height() - BoxChrome) / std::max(spacing, 1), ShownText::FewestLines,
                       MostShownLines);
 }
 
@@ -196,14 +205,15 @@ void MessageBox::showMenu(const QPoint& at)
 void MessageBox::showEvent(QShowEvent* event)
 {
     QMessageBox::showEvent(event);
-    if (!QGuiApplication::primaryScreen())
+    const QScreen* screen = screenOf(*this);
+    if (!screen)
         return;
     // Qt places a box before its final size is known, so the box places
     // itself once it has that size, as it is shown and before it reaches the screen.
     const QMargins m = frameMargins(*this);
     QRect outer(QPoint(), size().grownBy(m));
-    outer.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-    const QRect area = availableArea();
+    outer.moveCenter(screen->geometry().center());
+    const QRect area = availableArea(*this);
     outer.moveLeft(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
     outer.moveTop(std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     // The client's geometry, as move() would take the frame to be the one known so far.

@@ -17,14 +17,17 @@ class QLabel;
 
 // The program's modal box: a text, one OK button showing its text alone, the
 // program's title, the error icon or none; its frame centred on the screen
-// and inside the screen's available area, however long the text. The label
+// (the one that holds its parent window, if it has one) and inside that
+// screen's available area, however long the text. The label
 // shows what fits of the text (ShownText); copying the selection, or the
 // whole box when nothing is selected, and a screen reader get the text itself.
 // Keys held down since before the box opened do not repeat into it.
 class MessageBox : public QMessageBox {
     Q_OBJECT
 public:
-    MessageBox(Icon icon, const QString& text);
+    // With a parent window the box is its child: transient for it on X11, a
+    // parented top-level on Wayland.
+    MessageBox(Icon icon, const QString& text, QWidget* parent = nullptr);
     ~MessageBox() override;
 
     const QString& message() const { return message_; }

@@ -12,12 +12,12 @@
 
 namespace {
 
-void showBox(QMessageBox::Icon icon, const QString& text, const CloseRequest* closeRequest)
+void showBox(QMessageBox::Icon icon, const QString& text, const CloseRequest* closeRequest, QWidget* window)
 {
     // Once the window is to close, a box would only flash past: it is not shown at all.
     if (closeRequest && closeRequest->requested())
         return;
-    MessageBox box(icon, text);
+    MessageBox box(icon, text, window);
     box.exec();
 }
 
@@ -25,12 +25,12 @@ void showBox(QMessageBox::Icon icon, const QString& text, const CloseRequest* cl
 
 void QtPrompter::message(const QString& text)
 {
-    showBox(QMessageBox::NoIcon, text, closeRequest_);
+    showBox(QMessageBox::NoIcon, text, closeRequest_, window_);
 }
 
 void QtPrompter::error(const QString& text)
 {
-    showBox(QMessageBox::Critical, text, closeRequest_);
+    showBox(QMessageBox::Critical, text, closeRequest_, window_);
 }
 
 void QtPrompter::beep()

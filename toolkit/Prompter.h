@@ -24,10 +24,13 @@ public:
 
 // Real modal boxes (MessageBox), centred on the screen. Once a close request
 // is pending, a box is not shown at all: it would close at once anyway.
+// The boxes are children of the given window, so that every window manager
+// keeps them above it.
 class QtPrompter final : public Prompter {
 public:
     explicit QtPrompter(const CloseRequest* closeRequest = nullptr) : closeRequest_(closeRequest) {}
     void setCloseRequest(const CloseRequest* closeRequest) { closeRequest_ = closeRequest; }
+    void setWindow(QWidget* window) { window_ = window; }
 
     void message(const QString& text) override;
     void error(const QString& text) override;
@@ -35,6 +38,7 @@ public:
 
 private:
     const CloseRequest* closeRequest_;
+    QWidget* window_ = nullptr;
 };
 
 // The program's title: its file name without folder and extension, the first

@@ -78,6 +78,7 @@ TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { hon
     Form1 = this;
     prompter_ = env_.prompter ? env_.prompter : &qtPrompter_;
     qtPrompter_.setCloseRequest(&closeRequest_);
+    qtPrompter_.setWindow(this);
     random_ = env_.random ? env_.random : &ownRandom_;
     windowFlush_ = new WindowFlush(*this);
     maxSearches_ = env_.maxSearches > 0 ? env_.maxSearches

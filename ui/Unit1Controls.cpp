@@ -4,9 +4,10 @@
 
 // The window's controls as the designer placed them: their creation, settings,
 // tab order, names and wiring, and the outer size fitted to the window
-// manager's frame. The handlers are in Unit1.cpp.
+// manager's frame, placed on the screen (WindowPlace). The handlers are in Unit1.cpp.
 
 #include "ui/Unit1.h"
+#include "ui/WindowPlace.h"
 
 #include "toolkit/Fonts.h"
 #include "toolkit/Guarded.h"
@@ -21,16 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 
 namespace {
-
-// The window's designed outer position and size, frame included.
-constexpr int OuterLeft = 444;
-constexpr int OuterTop = 121;
-constexpr int OuterWidth = 883;
-constexpr int OuterHeight = 683;
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top)
 {
@@ -97,7 +93,9 @@ void TForm1::buildControls()
 {
     setWindowTitle(QStringLiteral("Bludisko - nastavenia"));
     setFont(designFont());
-    setGeometry(OuterLeft, OuterTop, OuterWidth, OuterHeight);
+    // Until the window manager's frame is known, the client stands for the whole window.
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(DesignedOuterPlace, DesignedOuterSize);
+    setGeometry(QRect(windowPlace(area, DesignedOuterSize), DesignedOuterSize));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -204,7 +202,8 @@ void TForm1::wire()
 bool TForm1::event(QEvent* event)
 {
     // The window manager's frame is known only some time after the window is
-    // mapped; then the client is shrunk so that the outer size is the designed one.
+    // mapped; then the client is shrunk so that the outer size is the designed
+    // one, and the frame placed inside the screen's available area.
     if (event->type() == QEvent::Show && !outerSizeFitted_) {
         auto* poll = new QTimer(this);
         int tries = 0;
@@ -225,7 +224,8 @@ bool TForm1::fitOuterSize()
     if (frame.width() <= 0 && frame.height() <= 0)
         return false;
     outerSizeFitted_ = true;
-    resize(OuterWidth - frame.width(), OuterHeight - frame.height());
-    move(OuterLeft, OuterTop);
+    resize(DesignedOuterSize - frame);
+    const QScreen* on = screen();
+    move(on ? windowPlace(on->availableGeometry(), DesignedOuterSize) : DesignedOuterPlace);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "toolkit/Fonts.h"
 #include "toolkit/Translation.h"
+#include "ui/DesktopEntry.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, qtArgv);
     QApplication::setFont(designFont());
     installQtSlovak(app);
+    useDesktopEntry();
 
     TForm1 form;
     form.show();

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,45 @@ TEST(QtPrompter, MessageIsAPlainModalBoxCentredOnTheScreen)
     });
     prompter.message(QStringLiteral("Mám"));
     EXPECT_EQ(inspected, 1);
+}
+
+// A box of a window is its child, so that the window manager keeps it above the
+// window (on X11 it is transient for it); it is centred on the screen that holds
+// the window. The test runs on two screens as well (tests/CMakeLists.txt); the
+// window stands on the last one.
+TEST(QtPrompter, ABoxOfAWindowIsItsChildCentredOnTheWindowsScreen)
+{
+    QScreen* screen = QGuiApplication::screens().last();
+    QWidget window;
+    window.setScreen(screen);
+    window.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(40, 40), QSize(300, 200)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.screen(), screen);
+    QtPrompter prompter;
+    prompter.setWindow(&window);
+    for (const bool error : {false, true}) {
+        SCOPED_TRACE(error ? "error box" : "outcome box");
+        int inspected = 0;
+        NextBox next([&](MessageBox& box) {
+            ++inspected;
+            EXPECT_EQ(box.parentWidget(), &window);
+            EXPECT_TRUE(box.isWindow());
+            ASSERT_NE(box.windowHandle(), nullptr);
+            EXPECT_EQ(box.windowHandle()->transientParent(), window.windowHandle());
+            EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+            EXPECT_EQ(box.icon(), error ? QMessageBox::Critical : QMessageBox::NoIcon);
+            ASSERT_EQ(box.buttons().size(), 1);
+            const QPoint offset = box.frameGeometry().center() - screen->geometry().center();
+            EXPECT_LE(std::abs(offset.x()), 1) << "box centred at " << offset.x() << " px from its screen's centre";
+            EXPECT_LE(std::abs(offset.y()), 1) << "box centred at " << offset.y() << " px from its screen's centre";
+        });
+        if (error)
+            prompter.error(QStringLiteral("'x' is not a valid integer value."));
+        else
+            prompter.message(QStringLiteral("Mám"));
+        EXPECT_EQ(inspected, 1);
+    }
 }
 
 TEST(QtPrompter, ErrorBoxShowsTheMessageAsPlainTextWithTheErrorIcon)

@@ -6,10 +6,12 @@
 
 #include "toolkit/ImageControl.h"
 #include "toolkit/MemoLog.h"
+#include "ui/WindowPlace.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 
 namespace {
@@ -19,8 +21,10 @@ using StartState = WindowTest;
 TEST_F(StartState, WindowSettings)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Bludisko - nastavenia"));
-    // The frame, where the platform has one, is known only after the window is mapped.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == QRect(444, 121, 883, 683); }, 2000))
+    // The frame, where the platform has one, is known only after the window is mapped. The designed
+    // place (444, 121) where the screen holds the whole frame there; WindowPlaceTest has the other screens.
+    const QRect placed(windowPlace(form->screen()->availableGeometry(), QSize(883, 683)), QSize(883, 683));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == placed; }, 2000))
         << "outer geometry " << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
         << form->frameGeometry().width() << "x" << form->frameGeometry().height();
     EXPECT_EQ(form->dimension(), 10);
