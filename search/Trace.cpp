@@ -23,11 +23,6 @@ Trace::Trace(TraceOutput& output) : output_(output)
     buffer_.append(Header);
 }
 
-Trace::~Trace()
-{
-    flush();
-}
-
 void Trace::row(int search, std::string_view event, int x, int y, int depth, int smer)
 {
     appendNumber(buffer_, search);

@@ -27,7 +27,6 @@ public:
     static constexpr std::string_view Header = "search,step,event,row,column,depth,move\n";
 
     explicit Trace(TraceOutput& output);
-    ~Trace();
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
@@ -36,7 +35,7 @@ public:
     // One row; x the column and y the row of the cell, 1-based; the move's word
     // for `smer` (empty for the start).
     void row(int search, std::string_view event, int x, int y, int depth, int smer);
-    // Hands on what is gathered.
+    // Hands on what is gathered; the owner calls it at the end, nothing else does.
     void flush();
     std::int64_t rows() const { return step_; }
 

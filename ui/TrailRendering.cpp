@@ -12,6 +12,16 @@ using namespace geometria;
 
 const SearchTexts TrailRendering::texts{"Mám", "Zastavené používateľom", "Netvor sa nedá nájsť"};
 
+void TrailRendering::zaciatok(Canvas& canvas, int sx, int sy)
+{
+    canvas.setPenColor(Qt::black);
+    canvas.setBrushColor(Qt::black);
+    canvas.ellipse(lavy(sx) + 2, horny(sy) + 2, lavy(sx) + 26, horny(sy) + 26);
+    canvas.setBrushColor(Qt::white);
+    canvas.moveTo(stredX(sx), stredY(sy));
+    canvas.setPenWidth(5);
+}
+
 void TrailRendering::entry(int x, int y, int krok, int smer)
 {
     target_.canvas.setPenColor(Qt::blue);

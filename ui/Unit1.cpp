@@ -18,7 +18,6 @@
 #include "ui/NumberedRendering.h"
 #include "ui/PopisBludiska.h"
 #include "ui/TrailRendering.h"
-#include "view/Geometry.h"
 #include "view/MazeDrawing.h"
 
 #include <QApplication>
@@ -199,14 +198,7 @@ void TForm1::btnHladaj1Click(QObject*)
 
     const int sx = SEd_x->value();
     const int sy = SEd_y->value();
-    Canvas& canvas = Image1->canvas();
-    canvas.setPenColor(Qt::black);
-    canvas.setBrushColor(Qt::black);
-    canvas.ellipse(geometria::lavy(sx) + 2, geometria::horny(sy) + 2, geometria::lavy(sx) + 26,
-                   geometria::horny(sy) + 26);
-    canvas.setBrushColor(Qt::white);
-    canvas.moveTo(geometria::stredX(sx), geometria::stredY(sy));
-    canvas.setPenWidth(5);
+    TrailRendering::zaciatok(Image1->canvas(), sx, sy);
     popisBehu(*Image1, sx, sy);
     Hladaj1(sx, sy, 1, Zaciatok);
     popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
@@ -264,13 +256,13 @@ RenderTarget TForm1::cielKreslenia()
 void TForm1::Hladaj1(int x, int y, int krok, int smer)
 {
     TrailRendering trail(cielKreslenia());
-    hladaj(grid(), flags(), trail, x, y, krok, smer);
+    hladaj(grid(), flags(), trail, env_.trace, x, y, krok, smer);
 }
 
 void TForm1::Hladaj2(int x, int y, int krok, int smer)
 {
     NumberedRendering numbered(cielKreslenia());
-    hladaj(grid(), flags(), numbered, x, y, krok, smer);
+    hladaj(grid(), flags(), numbered, env_.trace, x, y, krok, smer);
 }
 
 void TForm1::btnStojClick(QObject*)

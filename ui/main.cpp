@@ -4,6 +4,7 @@
 
 #include "toolkit/Fonts.h"
 #include "toolkit/Translation.h"
+#include "ui/Startup.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -16,8 +17,17 @@ int main(int argc, char* argv[])
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    Options options;
+    if (const auto status = readCommandLine(argc, argv, options))
+        return *status;
+    if (!options.exportPath.isEmpty())
+        return exportWithoutWindow(options);
+    WindowSession session(options);
+    if (const auto status = session.open())
+        return *status;
+
     // Qt would read its own options (-style, -reverse, -platform, ...) from the arguments. The program
-    // takes none, so Qt gets the program's name alone and the arguments are ignored.
+    // has read its own already, so Qt gets the program's name alone.
     char fallbackName[] = "bludisko";
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
@@ -25,7 +35,10 @@ int main(int argc, char* argv[])
     QApplication::setFont(designFont());
     installQtSlovak(app);
 
-    TForm1 form;
+    TForm1Env env;
+    session.fill(env);
+    TForm1 form(env);
     form.show();
-    return QApplication::exec();
+    session.applyTo(form);
+    return session.finish(QApplication::exec());
 }
