@@ -8,7 +8,6 @@
 #include "search/Trace.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/IntText.h"
-#include "toolkit/MemoLog.h"
 #include "ui/NumberedRendering.h"
 #include "ui/TraceFile.h"
 #include "ui/TrailRendering.h"
@@ -72,11 +71,10 @@ ExportRun runExport(const Options& options, RandomSource& random, Trace* trace)
         bool najdeny = false;
         bool zastaveny = false;
         std::int64_t entries = 0;
-        MemoLog log;  // never shown: the renderings keep their log as in the window
         QString foundText;
         RenderTarget target{canvas,
                             grid,
-                            log,
+                            nullptr,
                             [&] {
                                 // The limit stops the walk as the stop button would: it
                                 // refuses its next call and backs out.

@@ -15,8 +15,8 @@ const SearchTexts NumberedRendering::texts{"mam", "Zastavene pouzivatelom", "Net
 
 void NumberedRendering::entry(int x, int y, int krok, int smer)
 {
-    if (smer != Zaciatok)
-        target_.log.appendLine(QString::fromUtf8(smerSlovo(smer)));
+    if (smer != Zaciatok && target_.log)
+        target_.log->appendLine(QString::fromUtf8(smerSlovo(smer)));
     TBunka& cell = target_.grid(x, y);
     if (cell.cislo != Volna)
         return;  // the monster keeps its red disc
@@ -38,6 +38,7 @@ void NumberedRendering::backtrack(int x, int y, int)
     canvas.setPenColor(Qt::white);
     canvas.setBrushColor(Qt::white);
     canvas.fillRect(lavy(x) + 5, horny(y) + 5, lavy(x) + 22, horny(y) + 22);
-    target_.log.deleteLine(target_.log.count() - 1);
+    if (target_.log)
+        target_.log->deleteLine(target_.log->count() - 1);
     target_.repaintImage();
 }

@@ -26,8 +26,8 @@ void TrailRendering::entry(int x, int y, int krok, int smer)
 {
     target_.canvas.setPenColor(Qt::blue);
     target_.canvas.lineTo(stredX(x), stredY(y));
-    if (smer != Zaciatok)
-        target_.log.appendLine(QString::fromUtf8(smerSlovo(smer)));
+    if (smer != Zaciatok && target_.log)
+        target_.log->appendLine(QString::fromUtf8(smerSlovo(smer)));
     target_.repaintWindow();
     oznac(target_.grid(x, y), krok);
 }
@@ -37,6 +37,7 @@ void TrailRendering::backtrack(int x, int y, int smer)
     target_.canvas.setPenColor(Qt::white);
     if (smer != Zaciatok)
         target_.canvas.lineTo(stredX(x - smerDx(smer)), stredY(y - smerDy(smer)));
-    target_.log.deleteLine(target_.log.count() - 1);
+    if (target_.log)
+        target_.log->deleteLine(target_.log->count() - 1);
     target_.repaintWindow();
 }

@@ -246,7 +246,7 @@ RenderTarget TForm1::cielKreslenia()
 {
     return {Image1->canvas(),
             grid(),
-            *Memo1,
+            Memo1,
             [this] { krokPauza(); },
             [this] { windowFlush_->flush(); },
             [this] { Image1->repaintNow(); },

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 WholeFile::WholeFile(const QString& path) : path_(path), file_(path)
 {
     // Writing in place would leave half a file after a failure.
@@ -28,7 +30,13 @@ std::optional<QString> WholeFile::open()
 
 bool WholeFile::write(QByteArrayView bytes)
 {
-    return file_.write(bytes.data(), bytes.size()) == bytes.size();
+    errno = 0;
+    if (file_.write(bytes.data(), bytes.size()) == bytes.size())
+        return true;
+    // An unbuffered write leaves Qt's own reason unknown; the system's says "No space left on device".
+    if (errno != 0)
+        writeError_ = qt_error_string(errno);
+    return false;
 }
 
 std::optional<QString> WholeFile::commit()
@@ -46,7 +54,7 @@ void WholeFile::cancel()
 
 QString WholeFile::error() const
 {
-    return QStringLiteral("cannot write '%1': %2").arg(path_, file_.errorString());
+    return QStringLiteral("cannot write '%1': %2").arg(path_, writeError_.isEmpty() ? file_.errorString() : writeError_);
 }
 
 std::optional<QString> saveWhole(const QString& path, QByteArrayView bytes)

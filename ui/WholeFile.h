@@ -31,6 +31,7 @@ public:
 private:
     QString path_;
     QSaveFile file_;
+    QString writeError_;
 };
 
 // The bytes into `path`, whole or not at all: nothing on success, else why not.
