@@ -153,7 +153,10 @@ public:
     }
 
 private:
-    static QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
+    static QString dashed(const QString& name)
+    {
+        return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    }
 
     static ParsedCommandLine bad(const QString& error)
     {
@@ -171,9 +174,9 @@ private:
             const QString name = parser_.unknownOptionNames().first();
             QString given = dashed(name);
             for (const QString& argument : arguments_.mid(1))
-                if (const QString option = argument.section(u'=', 0, 0); option.endsWith(name) &&
-                                                                         (option == u'-' + name || option == dashed(name) ||
-                                                                          option == QStringLiteral("--") + name)) {
+                if (const QString option = argument.section(u'=', 0, 0);
+                    option.endsWith(name) &&
+                    (option == u'-' + name || option == dashed(name) || option == QStringLiteral("--") + name)) {
                     given = option;
                     break;
                 }
@@ -197,30 +200,29 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
 QString helpText()
 {
     return QCoreApplication::translate(
-        "CommandLine",
-        "Usage: bludisko [OPTION]...\n"
-        "Watch a depth-first search find its way through a maze. Without options the\n"
-        "window starts as always; the options fill in its boxes as their arrows would.\n"
-        "\n"
-        "  -h, --help              print this help and exit\n"
-        "  -v, --version           print the version and exit\n"
-        "      --size N            maze size, 5 to 20 (default 10)\n"
-        "      --monster ROW,COLUMN  the monster's cell, each 1 to the size (default 8,8)\n"
-        "      --start ROW,COLUMN    where the search starts, each 1 to the size (default 1,1)\n"
-        "      --walls TEXT        the number of random walls, taken as typed (default 50)\n"
-        "      --speed MS          the delay after each step, 0 to 2000 ms (default 200)\n"
-        "      --draw              build and draw the maze once the window is shown\n"
-        "      --seed N            0 to 4294967295: the same seed and settings give the\n"
-        "                          same maze on every machine\n"
-        "      --export FILE       write the maze to FILE, .png or .pdf, without a window\n"
-        "      --scale K           with a PNG export, every pixel K x K, 1 to 8 (default 1)\n"
-        "      --search KIND       with --export, search first: path or numbered\n"
-        "      --max-entries E     with --export, give up a search after E entries,\n"
-        "                          1 to 9223372036854775807 (default 10000000)\n"
-        "      --trace FILE        write every step of every search to FILE as CSV\n"
-        "\n"
-        "Exit status: 0 done, 1 a file or the display could not be used, 2 a bad\n"
-        "option or value, 3 the search reached --max-entries.\n");
+        "CommandLine", "Usage: bludisko [OPTION]...\n"
+                       "Watch a depth-first search find its way through a maze. Without options the\n"
+                       "window starts as always; the options fill in its boxes as their arrows would.\n"
+                       "\n"
+                       "  -h, --help              print this help and exit\n"
+                       "  -v, --version           print the version and exit\n"
+                       "      --size N            maze size, 5 to 20 (default 10)\n"
+                       "      --monster ROW,COLUMN  the monster's cell, each 1 to the size (default 8,8)\n"
+                       "      --start ROW,COLUMN    where the search starts, each 1 to the size (default 1,1)\n"
+                       "      --walls TEXT        the number of random walls, taken as typed (default 50)\n"
+                       "      --speed MS          the delay after each step, 0 to 2000 ms (default 200)\n"
+                       "      --draw              build and draw the maze once the window is shown\n"
+                       "      --seed N            0 to 4294967295: the same seed and settings give the\n"
+                       "                          same maze on every machine\n"
+                       "      --export FILE       write the maze to FILE, .png or .pdf, without a window\n"
+                       "      --scale K           with a PNG export, every pixel K x K, 1 to 8 (default 1)\n"
+                       "      --search KIND       with --export, search first: path or numbered\n"
+                       "      --max-entries E     with --export, give up a search after E entries,\n"
+                       "                          1 to 9223372036854775807 (default 10000000)\n"
+                       "      --trace FILE        write every step of every search to FILE as CSV\n"
+                       "\n"
+                       "Exit status: 0 done, 1 a file or the display could not be used, 2 a bad\n"
+                       "option or value, 3 the search reached --max-entries.\n");
 }
 
 QString versionText()

@@ -56,7 +56,7 @@ QString versionText();
 // The exit statuses of the program.
 enum ExitStatus : int {
     ExitOk = 0,
-    ExitFailure = 1,   // a file or the display could not be used
-    ExitUsage = 2,     // a bad option or value
+    ExitFailure = 1,     // a file or the display could not be used
+    ExitUsage = 2,       // a bad option or value
     ExitEntryLimit = 3,  // an exported search reached --max-entries
 };

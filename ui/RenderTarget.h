@@ -22,7 +22,7 @@ class MemoLog;
 struct RenderTarget {
     Canvas& canvas;
     TBludisko& grid;
-    MemoLog* log;  // null where no one reads the moves (an export): nothing is logged
+    MemoLog* log;                                 // null where no one reads the moves (an export): nothing is logged
     std::function<void()> delay;                  // the slider's pause, then every pending event
     std::function<void()> repaintWindow;          // the whole window on the screen before returning
     std::function<void()> repaintImage;           // the image control alone on the screen before returning

@@ -94,6 +94,8 @@ public:
     std::uint8_t dimension() const { return rozmer; }
     TBludisko& grid() { return *env_.grid; }
     const CloseRequest& closeRequest() const { return closeRequest_; }
+    // Where the window's boxes go: the real ones, or a test's recorder.
+    Prompter& prompter() { return *prompter_; }
     // How many searches may run inside one another, and how many run now.
     int maxSearches() const { return maxSearches_; }
     int searchesRunning() const { return searchesRunning_; }

@@ -54,7 +54,8 @@ void WholeFile::cancel()
 
 QString WholeFile::error() const
 {
-    return QStringLiteral("cannot write '%1': %2").arg(path_, writeError_.isEmpty() ? file_.errorString() : writeError_);
+    return QStringLiteral("cannot write '%1': %2")
+        .arg(path_, writeError_.isEmpty() ? file_.errorString() : writeError_);
 }
 
 std::optional<QString> saveWhole(const QString& path, QByteArrayView bytes)

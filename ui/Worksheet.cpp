@@ -23,6 +23,15 @@ constexpr int Margin = 10;
 
 }  // namespace
 
+int drawnSize(const QImage& surface)
+{
+    int n = 0;
+    while (n < 20 && geometria::lavy(n + 1) < surface.width() && geometria::horny(1) < surface.height() &&
+           surface.pixel(geometria::lavy(n + 1), geometria::horny(1)) == qRgb(0, 0, 0))
+        ++n;
+    return n;
+}
+
 QImage worksheetPicture(const QImage& surface, int n)
 {
     const int first = geometria::lavy(1) - Margin;
@@ -48,8 +57,7 @@ std::optional<PictureFormat> pictureFormat(const QString& path)
 QByteArray pngBytes(const QImage& picture, int scale)
 {
     const QImage scaled =
-        scale == 1 ? picture
-                   : picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        scale == 1 ? picture : picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -71,8 +79,8 @@ QByteArray pdfBytes(const QImage& picture)
         QPainter painter(&pdf);
         const QRectF page = pdf.pageLayout().fullRectPixels(pdf.resolution());
         const double inner = 15.0 / 25.4 * pdf.resolution();
-        const double pixel = std::min((page.width() - 2 * inner) / picture.width(),
-                                      (page.height() - 2 * inner) / picture.height());
+        const double pixel =
+            std::min((page.width() - 2 * inner) / picture.width(), (page.height() - 2 * inner) / picture.height());
         const QPointF origin((page.width() - pixel * picture.width()) / 2,
                              (page.height() - pixel * picture.height()) / 2);
         painter.fillRect(QRectF(origin, QSizeF(picture.size()) * pixel), Qt::white);
@@ -82,7 +90,7 @@ QByteArray pdfBytes(const QImage& picture)
         // repeat it: a wall is one rectangle, not a stack of thin ones whose
         // seams a viewer might show.
         using Run = std::tuple<int, int, QRgb>;  // first column, past the last, colour
-        std::map<Run, int> open;                  // run -> its first row
+        std::map<Run, int> open;                 // run -> its first row
         const auto draw = [&](const Run& run, int top, int bottom) {
             const auto [left, right, colour] = run;
             painter.fillRect(QRectF(origin.x() + left * pixel, origin.y() + top * pixel, (right - left) * pixel,

@@ -10,6 +10,10 @@
 
 #include <optional>
 
+// How many cells wide the maze on the surface is: every drawn cell's top-left
+// corner is black, whatever the walls, the trail or the numbers; 0 before a drawing.
+int drawnSize(const QImage& surface);
+
 // The maze's part of the drawing surface for a worksheet: columns and rows 30
 // to 30N + 28 and a white margin of 10 pixels around them.
 QImage worksheetPicture(const QImage& surface, int n);

@@ -98,60 +98,134 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Version", {"--version"}, 0, "bludisko " BLUDISKO_VERSION "\nCopyright The Bludisko developers. ...", ""},
         Case{"VersionShort", {"-v"}, 0, "bludisko " BLUDISKO_VERSION "\n...", ""},
         Case{"QtsOwnOption", {"-style", "fusion"}, 2, "", "bludisko: unknown option '-style'\n" + TryHelp},
-        Case{"QtsPlatformOption", {"-platform", "offscreen"}, 2, "", "bludisko: unknown option '-platform'\n" + TryHelp},
+        Case{
+            "QtsPlatformOption", {"-platform", "offscreen"}, 2, "", "bludisko: unknown option '-platform'\n" + TryHelp},
         Case{"UnknownLong", {"--colour=red"}, 2, "", "bludisko: unknown option '--colour'\n" + TryHelp},
         Case{"HelpAllIsNotThere", {"--help-all"}, 2, "", "bludisko: unknown option '--help-all'\n" + TryHelp},
-        Case{"Stray", {"maze.png"}, 2, "",
+        Case{"Stray",
+             {"maze.png"},
+             2,
+             "",
              "bludisko: unexpected argument 'maze.png': bludisko takes options only\n" + TryHelp},
         Case{"Repeated", {"--size", "5", "--size", "6"}, 2, "", "bludisko: --size is given more than once\n" + TryHelp},
         Case{"RepeatedFlag", {"--draw", "--draw"}, 2, "", "bludisko: --draw is given more than once\n" + TryHelp},
         Case{"MissingValue", {"--size"}, 2, "", "bludisko: '--size' needs a value\n" + TryHelp},
-        Case{"SizeTooLarge", {"--size", "21"}, 2, "",
+        Case{"SizeTooLarge",
+             {"--size", "21"},
+             2,
+             "",
              "bludisko: --size: '21' is not a whole number from 5 to 20\n" + TryHelp},
-        Case{"SizeTooSmall", {"--size=4"}, 2, "", "bludisko: --size: '4' is not a whole number from 5 to 20\n" + TryHelp},
-        Case{"SizeNotANumber", {"--size", "ten"}, 2, "",
+        Case{"SizeTooSmall",
+             {"--size=4"},
+             2,
+             "",
+             "bludisko: --size: '4' is not a whole number from 5 to 20\n" + TryHelp},
+        Case{"SizeNotANumber",
+             {"--size", "ten"},
+             2,
+             "",
              "bludisko: --size: 'ten' is not a whole number from 5 to 20\n" + TryHelp},
         Case{"SizeEmpty", {"--size", ""}, 2, "", "bludisko: --size: '' is not a whole number from 5 to 20\n" + TryHelp},
-        Case{"SizeSigned", {"--size", "+7"}, 2, "",
+        Case{"SizeSigned",
+             {"--size", "+7"},
+             2,
+             "",
              "bludisko: --size: '+7' is not a whole number from 5 to 20\n" + TryHelp},
-        Case{"SizeTenThousandDigits", {"--size", Long}, 2, "",
+        Case{"SizeTenThousandDigits",
+             {"--size", Long},
+             2,
+             "",
              "bludisko: --size: '" + std::string(40, '7') +
                  "…' (10000 characters) is not a whole number from 5 to 20\n" + TryHelp},
-        Case{"MonsterOutsideDefaultSize", {"--monster", "11,3"}, 2, "",
+        Case{"MonsterOutsideDefaultSize",
+             {"--monster", "11,3"},
+             2,
+             "",
              "bludisko: --monster: '11,3' is not ROW,COLUMN with both from 1 to 10 (the size)\n" + TryHelp},
-        Case{"MonsterOutsideGivenSize", {"--monster", "6,1", "--size", "5"}, 2, "",
+        Case{"MonsterOutsideGivenSize",
+             {"--monster", "6,1", "--size", "5"},
+             2,
+             "",
              "bludisko: --monster: '6,1' is not ROW,COLUMN with both from 1 to 5 (the size)\n" + TryHelp},
-        Case{"StartZero", {"--start", "0,1"}, 2, "",
+        Case{"StartZero",
+             {"--start", "0,1"},
+             2,
+             "",
              "bludisko: --start: '0,1' is not ROW,COLUMN with both from 1 to 10 (the size)\n" + TryHelp},
-        Case{"StartOneNumber", {"--start", "3"}, 2, "",
+        Case{"StartOneNumber",
+             {"--start", "3"},
+             2,
+             "",
              "bludisko: --start: '3' is not ROW,COLUMN with both from 1 to 10 (the size)\n" + TryHelp},
-        Case{"SpeedTooLarge", {"--speed", "2001"}, 2, "",
+        Case{"SpeedTooLarge",
+             {"--speed", "2001"},
+             2,
+             "",
              "bludisko: --speed: '2001' is not a whole number from 0 to 2000\n" + TryHelp},
-        Case{"SeedTooLarge", {"--seed", "4294967296"}, 2, "",
+        Case{"SeedTooLarge",
+             {"--seed", "4294967296"},
+             2,
+             "",
              "bludisko: --seed: '4294967296' is not a whole number from 0 to 4294967295\n" + TryHelp},
-        Case{"SeedNegative", {"--seed", "-1"}, 2, "",
+        Case{"SeedNegative",
+             {"--seed", "-1"},
+             2,
+             "",
              "bludisko: --seed: '-1' is not a whole number from 0 to 4294967295\n" + TryHelp},
         Case{"ScaleWithoutExport", {"--scale", "2"}, 2, "", "bludisko: --scale works only with --export\n" + TryHelp},
-        Case{"SearchWithoutExport", {"--search", "path"}, 2, "", "bludisko: --search works only with --export\n" + TryHelp},
-        Case{"ScaleOutOfRange", {"--export", "m.png", "--scale", "9"}, 2, "",
+        Case{"SearchWithoutExport",
+             {"--search", "path"},
+             2,
+             "",
+             "bludisko: --search works only with --export\n" + TryHelp},
+        Case{"ScaleOutOfRange",
+             {"--export", "m.png", "--scale", "9"},
+             2,
+             "",
              "bludisko: --scale: '9' is not a whole number from 1 to 8\n" + TryHelp},
-        Case{"ScaleWithPdf", {"--export", "m.pdf", "--scale", "2"}, 2, "",
+        Case{"ScaleWithPdf",
+             {"--export", "m.pdf", "--scale", "2"},
+             2,
+             "",
              "bludisko: --scale: a PDF page has no scale; it takes a PNG export only\n" + TryHelp},
-        Case{"SearchUnknown", {"--export", "m.png", "--search", "maze"}, 2, "",
+        Case{"SearchUnknown",
+             {"--export", "m.png", "--search", "maze"},
+             2,
+             "",
              "bludisko: --search: 'maze' is neither 'path' nor 'numbered'\n" + TryHelp},
-        Case{"MaxEntriesZero", {"--export", "m.png", "--max-entries", "0"}, 2, "",
+        Case{"MaxEntriesZero",
+             {"--export", "m.png", "--max-entries", "0"},
+             2,
+             "",
              "bludisko: --max-entries: '0' is not a whole number from 1 to 9223372036854775807\n" + TryHelp},
         Case{"ExportEmpty", {"--export", ""}, 2, "", "bludisko: --export needs a file name\n" + TryHelp},
-        Case{"TraceSameAsExport", {"--export", "m.png", "--trace", "./m.png"}, 2, "",
+        Case{"TraceSameAsExport",
+             {"--export", "m.png", "--trace", "./m.png"},
+             2,
+             "",
              "bludisko: --trace and --export name the same file './m.png'\n" + TryHelp},
-        Case{"WallCountRefused", {"--export", "m.png", "--walls", "12x"}, 2, "",
+        Case{"WallCountRefused",
+             {"--export", "m.png", "--walls", "12x"},
+             2,
+             "",
              "bludisko: '12x' is not a valid integer value.\n"},
-        Case{"UnknownSuffix", {"--export", "m.jpg"}, 1, "",
+        Case{"UnknownSuffix",
+             {"--export", "m.jpg"},
+             1,
+             "",
              "bludisko: cannot write 'm.jpg': the name must end in .png or .pdf\n"},
         Case{"NoDisplay", {}, 1, "", "bludisko: cannot open display ''\n"},
-        Case{"DisplayThatIsNotThere", {"--size", "5"}, 1, "", "bludisko: cannot open display ':219'\n",
+        Case{"DisplayThatIsNotThere",
+             {"--size", "5"},
+             1,
+             "",
+             "bludisko: cannot open display ':219'\n",
              {"DISPLAY=:219"}},
-        Case{"WaylandThatIsNotThere", {}, 1, "", "bludisko: cannot open display 'wayland-219'\n",
+        Case{"WaylandThatIsNotThere",
+             {},
+             1,
+             "",
+             "bludisko: cannot open display 'wayland-219'\n",
              {"WAYLAND_DISPLAY=wayland-219", "XDG_RUNTIME_DIR=/nonexistent"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -161,7 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
 class Export : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
-    QStringList files() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList files() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
     QTemporaryDir dir;
 };
 
@@ -232,7 +309,9 @@ TEST_F(Export, TargetsThatAreNotRegularFilesAreRefusedAndLeftAlone)
     QDir(dir.path()).mkdir(QStringLiteral("folder.png"));
     // A device under a picture's name.
     ASSERT_EQ(::symlink("/dev/null", path("dev.png").toLocal8Bit().constData()), 0);
-    const auto notRegular = [](const QString& name) { return "bludisko: '" + name.toStdString() + "' is not a regular file\n"; };
+    const auto notRegular = [](const QString& name) {
+        return "bludisko: '" + name.toStdString() + "' is not a regular file\n";
+    };
     struct Row {
         QStringList arguments;
         std::string err;
@@ -243,9 +322,9 @@ TEST_F(Export, TargetsThatAreNotRegularFilesAreRefusedAndLeftAlone)
         {{"--export", path("dev.png")}, notRegular(path("dev.png"))},
         {{"--export", path("m.png"), "--trace", path("folder")}, notRegular(path("folder"))},
         {{"--export", path("m.png"), "--trace", "/dev/null"}, notRegular("/dev/null")},
-        {{"--export", path("missing/m.png")}, "bludisko: cannot write '" + path("missing/m.png").toStdString() +
-                                                  "': the folder '" + path("missing").toStdString() +
-                                                  "' does not exist\n"},
+        {{"--export", path("missing/m.png")},
+         "bludisko: cannot write '" + path("missing/m.png").toStdString() + "': the folder '" +
+             path("missing").toStdString() + "' does not exist\n"},
     };
     for (const Row& row : rows) {
         const Result r = run(row.arguments);
@@ -291,9 +370,9 @@ std::optional<Result> inSmallFilesystem(const QString& mountPoint, const QString
 TEST_F(Export, FullDiskLeavesNothingBehindAndKeepsTheOldFile)
 {
     // 48 KiB hold the old file, not a 4-times-scaled worksheet of the largest maze nor its trace.
-    const auto r = inSmallFilesystem(dir.path(), QStringLiteral("size=48k"), QStringLiteral("echo old > m.png;"),
-                                     {"--export", "m.png", "--size", "20", "--scale", "8", "--seed", "3", "--walls",
-                                      "100"});
+    const auto r =
+        inSmallFilesystem(dir.path(), QStringLiteral("size=48k"), QStringLiteral("echo old > m.png;"),
+                          {"--export", "m.png", "--size", "20", "--scale", "8", "--seed", "3", "--walls", "100"});
     if (!r)
         GTEST_SKIP() << "no mount namespace here";
     EXPECT_EQ(r->status, 1);
@@ -304,8 +383,8 @@ TEST_F(Export, FullDiskLeavesNothingBehindAndKeepsTheOldFile)
 TEST_F(Export, FullDiskDuringATraceIsToldOnceAndTheSearchGoesOn)
 {
     const auto r = inSmallFilesystem(dir.path(), QStringLiteral("size=64k"), {},
-                                     {"--export", "/tmp/bludisko-unused.png", "--trace", "t.csv", "--seed", "1", "--size",
-                                      "20", "--walls", "150", "--search", "path", "--max-entries", "200000"});
+                                     {"--export", "/tmp/bludisko-unused.png", "--trace", "t.csv", "--seed", "1",
+                                      "--size", "20", "--walls", "150", "--search", "path", "--max-entries", "200000"});
     if (!r)
         GTEST_SKIP() << "no mount namespace here";
     EXPECT_EQ(r->status, 3);

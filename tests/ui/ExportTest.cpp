@@ -6,12 +6,12 @@
 // the worksheet's crop and scale, the PDF page, and the presets as the window
 // takes them.
 
+#include "ui/Export.h"
 #include "maze/RandomSource.h"
 #include "search/Trace.h"
 #include "support/RecordingPrompter.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/NumberBox.h"
-#include "ui/Export.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 #include "ui/Worksheet.h"
@@ -33,8 +33,7 @@ namespace {
 // The window built with the program's seeded generator, its boxes set by the presets.
 struct SeededWindow {
     explicit SeededWindow(const Options& options)
-        : random(options.seed.value_or(1u)),
-          form(std::make_unique<TForm1>(env()))
+        : random(options.seed.value_or(1u)), form(std::make_unique<TForm1>(env()))
     {
         form->show();
         applyPresets(*form, options);
@@ -102,8 +101,8 @@ TEST_P(ExportAgainstWindow, PictureIsTheWindowsMazeImageCroppedWithAWhiteMargin)
     EXPECT_EQ(sheet, fromWindow);
     for (int i = 0; i < sheet.width(); ++i)
         for (int m = 0; m < 10; ++m)
-            for (const QPoint p : {QPoint(i, m), QPoint(m, i), QPoint(i, sheet.height() - 1 - m),
-                                   QPoint(sheet.width() - 1 - m, i)})
+            for (const QPoint p :
+                 {QPoint(i, m), QPoint(m, i), QPoint(i, sheet.height() - 1 - m), QPoint(sheet.width() - 1 - m, i)})
                 ASSERT_EQ(sheet.pixel(p), qRgb(255, 255, 255)) << "margin at " << p.x() << ", " << p.y();
     // The maze's corner is its first black pixel, right after the margin.
     EXPECT_EQ(sheet.pixel(10, 10), qRgb(0, 0, 0));
