@@ -9,7 +9,7 @@
 # program loads at run time: the font its window falls back to and Qt's own Slovak texts.
 BLUDISKO_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libxcb1-dev
+  qt6-base-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools
   qt6-translations-l10n fonts-liberation2
 )
 # What the tests and benchmarks add (scripts/test, scripts/bench): clang with its sanitizer and fuzzer
