@@ -17,12 +17,14 @@
 
 namespace {
 
-bool x11Opens(const QByteArray& display)
+// The open connection, or null.
+xcb_connection_t* x11Connection(const QByteArray& display)
 {
     xcb_connection_t* connection = xcb_connect(display.isEmpty() ? nullptr : display.constData(), nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
+    if (xcb_connection_has_error(connection) == 0)
+        return connection;
     xcb_disconnect(connection);
-    return ok;
+    return nullptr;
 }
 
 // The compositor's socket: WAYLAND_DISPLAY, under XDG_RUNTIME_DIR unless absolute.
@@ -56,7 +58,13 @@ QString chosenPlatform()
     return wayland && !x11 ? QStringLiteral("wayland") : QStringLiteral("xcb");
 }
 
-std::optional<QString> unopenableDisplay(const QString& platform)
+DisplayCheck::~DisplayCheck()
+{
+    if (held_ != nullptr)
+        xcb_disconnect(held_);
+}
+
+std::optional<QString> DisplayCheck::unopenableDisplay(const QString& platform)
 {
     // "xcb:option=value" names the plugin before the colon; a list "a;b" is
     // tried in turn by Qt, so any one that opens will do.
@@ -65,7 +73,9 @@ std::optional<QString> unopenableDisplay(const QString& platform)
         const QString name = entry.section(u':', 0, 0);
         if (name == u"xcb") {
             const QString display = qEnvironmentVariable("DISPLAY");
-            if (x11Opens(display.toLocal8Bit()))
+            if (held_ == nullptr)
+                held_ = x11Connection(display.toLocal8Bit());
+            if (held_ != nullptr)
                 return std::nullopt;
             failed = failed.value_or(display);
         } else if (name.startsWith(u"wayland")) {

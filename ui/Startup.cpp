@@ -89,7 +89,7 @@ WindowSession::~WindowSession() = default;
 
 std::optional<int> WindowSession::open()
 {
-    if (const auto display = unopenableDisplay(chosenPlatform())) {
+    if (const auto display = display_.unopenableDisplay(chosenPlatform())) {
         printTo(stderr, QStringLiteral("bludisko: cannot open display '%1'\n").arg(*display));
         return ExitFailure;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/CommandLine.h"
+#include "ui/DisplayCheck.h"
 
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ public:
 
 private:
     Options options_;
+    DisplayCheck display_;
     std::unique_ptr<MtRandom> random_;
     std::unique_ptr<TraceFile> trace_;
 };

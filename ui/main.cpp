@@ -4,6 +4,7 @@
 
 #include "toolkit/Fonts.h"
 #include "toolkit/Translation.h"
+#include "ui/DisplayCheck.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
 
@@ -12,10 +13,10 @@
 int main(int argc, char* argv[])
 {
     // The window's fixed position and centred boxes need X11; on a Wayland
-    // desktop that means XWayland, unless the user chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // desktop that means XWayland, unless the user chose a platform. Named here,
+    // so that the display checked below is the one Qt will open.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", chosenPlatform().toLocal8Bit());
 
     Options options;
     if (const auto status = readCommandLine(argc, argv, options))
