@@ -60,15 +60,8 @@ public:
     ParsedCommandLine read()
     {
         ParsedCommandLine out;
-        if (!parser_.parse(arguments_))
-            return bad(parseError());
-        if (!parser_.positionalArguments().isEmpty())
-            return bad(QStringLiteral("unexpected argument %1: bludisko takes options only")
-                           .arg(shown(parser_.positionalArguments().first())));
-        const QStringList given = parser_.optionNames();
-        for (const QString& name : given)
-            if (given.count(name) > 1)
-                return bad(QStringLiteral("%1 is given more than once").arg(dashed(name)));
+        if (const auto error = formError())
+            return bad(*error);
         if (parser_.isSet("help")) {
             out.action = ParsedCommandLine::Action::Help;
             return out;
@@ -77,39 +70,50 @@ public:
             out.action = ParsedCommandLine::Action::Version;
             return out;
         }
+        readNumbers(out.options);
+        readCells(out.options);
+        if (error_.isEmpty())
+            readFiles(out.options);
+        if (!error_.isEmpty())
+            return bad(error_);
+        return out;
+    }
 
-        Options& o = out.options;
-        QString error;
-        const auto number = [&](const char* name, std::int64_t low, std::int64_t high) -> std::optional<std::int64_t> {
-            if (!parser_.isSet(name) || !error.isEmpty())
-                return std::nullopt;
-            const QString text = parser_.value(name);
-            const auto value = wholeNumber(text, low, high);
-            if (!value)
-                error = QStringLiteral("--%1: %2 is not a whole number from %3 to %4")
-                            .arg(QString::fromLatin1(name), shown(text))
-                            .arg(low)
-                            .arg(high);
-            return value;
-        };
+private:
+    // What is wrong with the arguments as a whole: an unknown option, a stray argument, a repeat.
+    std::optional<QString> formError()
+    {
+        if (!parser_.parse(arguments_))
+            return parseError();
+        if (!parser_.positionalArguments().isEmpty())
+            return QStringLiteral("unexpected argument %1: bludisko takes options only")
+                .arg(shown(parser_.positionalArguments().first()));
+        const QStringList given = parser_.optionNames();
+        for (const QString& name : given)
+            if (given.count(name) > 1)
+                return QStringLiteral("%1 is given more than once").arg(dashed(name));
+        return std::nullopt;
+    }
+
+    // The option's whole number when it is given and in range; a bad one is the error.
+    std::optional<std::int64_t> number(const char* name, std::int64_t low, std::int64_t high)
+    {
+        if (!parser_.isSet(name) || !error_.isEmpty())
+            return std::nullopt;
+        const QString text = parser_.value(name);
+        const auto value = wholeNumber(text, low, high);
+        if (!value)
+            error_ = QStringLiteral("--%1: %2 is not a whole number from %3 to %4")
+                         .arg(QString::fromLatin1(name), shown(text))
+                         .arg(low)
+                         .arg(high);
+        return value;
+    }
+
+    void readNumbers(Options& o)
+    {
         if (const auto v = number("size", 5, 20))
             o.size = static_cast<int>(*v);
-        for (const char* name : {"monster", "start"}) {
-            if (!error.isEmpty() || !parser_.isSet(name))
-                continue;
-            const QString text = parser_.value(name);
-            const QStringList parts = text.split(u',');
-            const auto riadok = parts.size() == 2 ? wholeNumber(parts[0], 1, o.n()) : std::nullopt;
-            const auto stlpec = parts.size() == 2 ? wholeNumber(parts[1], 1, o.n()) : std::nullopt;
-            if (!riadok || !stlpec) {
-                error = QStringLiteral("--%1: %2 is not ROW,COLUMN with both from 1 to %3 (the size)")
-                            .arg(QString::fromLatin1(name), shown(text))
-                            .arg(o.n());
-                break;
-            }
-            (std::string_view(name) == "monster" ? o.monster : o.start) =
-                RiadokStlpec{static_cast<int>(*riadok), static_cast<int>(*stlpec)};
-        }
         if (parser_.isSet("walls"))
             o.walls = parser_.value("walls");
         if (const auto v = number("speed", 0, 2000))
@@ -121,9 +125,32 @@ public:
             o.scale = static_cast<int>(*v);
         if (const auto v = number("max-entries", 1, std::numeric_limits<std::int64_t>::max()))
             o.maxEntries = *v;
-        if (!error.isEmpty())
-            return bad(error);
+    }
 
+    // The monster and the start, each ROW,COLUMN within the size.
+    void readCells(Options& o)
+    {
+        for (const char* name : {"monster", "start"}) {
+            if (!error_.isEmpty() || !parser_.isSet(name))
+                continue;
+            const QString text = parser_.value(name);
+            const QStringList parts = text.split(u',');
+            const auto riadok = parts.size() == 2 ? wholeNumber(parts[0], 1, o.n()) : std::nullopt;
+            const auto stlpec = parts.size() == 2 ? wholeNumber(parts[1], 1, o.n()) : std::nullopt;
+            if (!riadok || !stlpec) {
+                error_ = QStringLiteral("--%1: %2 is not ROW,COLUMN with both from 1 to %3 (the size)")
+                             .arg(QString::fromLatin1(name), shown(text))
+                             .arg(o.n());
+                return;
+            }
+            (std::string_view(name) == "monster" ? o.monster : o.start) =
+                RiadokStlpec{static_cast<int>(*riadok), static_cast<int>(*stlpec)};
+        }
+    }
+
+    // The export, its search and the trace, and what goes with what.
+    void readFiles(Options& o)
+    {
         if (parser_.isSet("search")) {
             const QString kind = parser_.value("search");
             if (kind == u"path")
@@ -131,28 +158,41 @@ public:
             else if (kind == u"numbered")
                 o.search = ExportSearch::Numbered;
             else
-                return bad(QStringLiteral("--search: %1 is neither 'path' nor 'numbered'").arg(shown(kind)));
+                error_ = QStringLiteral("--search: %1 is neither 'path' nor 'numbered'").arg(shown(kind));
         }
         for (const char* name : {"export", "trace"})
-            if (parser_.isSet(name) && parser_.value(name).isEmpty())
-                return bad(QStringLiteral("--%1 needs a file name").arg(QString::fromLatin1(name)));
+            if (error_.isEmpty() && parser_.isSet(name) && parser_.value(name).isEmpty())
+                error_ = QStringLiteral("--%1 needs a file name").arg(QString::fromLatin1(name));
+        if (!error_.isEmpty())
+            return;
         o.exportPath = parser_.value("export");
         o.tracePath = parser_.value("trace");
         if (o.exportPath.isEmpty()) {
             for (const char* name : {"scale", "search", "max-entries"})
-                if (parser_.isSet(name))
-                    return bad(QStringLiteral("--%1 works only with --export").arg(QString::fromLatin1(name)));
-        } else {
-            if (o.scale && QFileInfo(o.exportPath).suffix().compare(u"pdf", Qt::CaseInsensitive) == 0)
-                return bad(QStringLiteral("--scale: a PDF page has no scale; it takes a PNG export only"));
-            if (!o.tracePath.isEmpty() &&
-                QFileInfo(o.tracePath).absoluteFilePath() == QFileInfo(o.exportPath).absoluteFilePath())
-                return bad(QStringLiteral("--trace and --export name the same file %1").arg(shown(o.tracePath)));
+                if (error_.isEmpty() && parser_.isSet(name))
+                    error_ = QStringLiteral("--%1 works only with --export").arg(QString::fromLatin1(name));
+        } else if (o.scale && pdfName(o.exportPath)) {
+            error_ = QStringLiteral("--scale: a PDF page has no scale; it takes a PNG export only");
+        } else if (!o.tracePath.isEmpty() && sameFile(o.tracePath, o.exportPath)) {
+            error_ = QStringLiteral("--trace and --export name the same file %1").arg(shown(o.tracePath));
         }
-        return out;
     }
 
-private:
+    static bool pdfName(const QString& path)
+    {
+        return QFileInfo(path).suffix().compare(u"pdf", Qt::CaseInsensitive) == 0;
+    }
+
+    // Also through a link to the other, when the files exist.
+    static bool sameFile(const QString& a, const QString& b)
+    {
+        const QFileInfo first(a);
+        const QFileInfo second(b);
+        if (first.absoluteFilePath() == second.absoluteFilePath())
+            return true;
+        return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+    }
+
     static QString dashed(const QString& name)
     {
         return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
@@ -188,6 +228,7 @@ private:
 
     QStringList arguments_;
     QCommandLineParser parser_;
+    QString error_;
 };
 
 }  // namespace

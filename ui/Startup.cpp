@@ -118,13 +118,18 @@ void WindowSession::applyTo(TForm1& form)
     applyPresets(form, options_);
     if (!options_.draw)
         return;
-    QTimer::singleShot(0, &form, [&form] {
+    // Once the event loop runs, as two clicks would come.
+    auto* clicks = new QTimer(&form);
+    clicks->setSingleShot(true);
+    QObject::connect(clicks, &QTimer::timeout, &form, [&form, clicks] {
+        clicks->deleteLater();
         // A count the build refuses shows its error box, and no drawing follows.
         const bool countConverts = tryStrToInt(form.Edit1->text().toStdString()).has_value();
         form.btnVytvor->click();
         if (countConverts)
             form.btnKresli->click();
     });
+    clicks->start(0);
 }
 
 int WindowSession::finish(int loopStatus)
