@@ -39,6 +39,11 @@ Result run(const QStringList& arguments, const QStringList& setEnv = {}, const Q
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+#ifdef BLUDISKO_LSAN_SUPPRESSIONS
+    // Under the sanitizer build the program reports Qt's and the font system's caches at exit.
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               QStringLiteral("suppressions=" BLUDISKO_LSAN_SUPPRESSIONS ":print_suppressions=0"));
+#endif
     for (const QString& pair : setEnv)
         env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     p.setProcessEnvironment(env);
@@ -357,6 +362,10 @@ std::optional<Result> inSmallFilesystem(const QString& mountPoint, const QString
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+#ifdef BLUDISKO_LSAN_SUPPRESSIONS
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               QStringLiteral("suppressions=" BLUDISKO_LSAN_SUPPRESSIONS ":print_suppressions=0"));
+#endif
     p.setProcessEnvironment(env);
     p.start(unshare, wrapped);
     if (!p.waitForFinished(60'000))
