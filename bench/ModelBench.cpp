@@ -6,6 +6,7 @@
 // the same work, so a ratio shows what our structure costs.
 #include "Rounds.h"
 #include "maze/Generator.h"
+#include "search/Trace.h"
 #include "search/Walk.h"
 #include "toolkit/Canvas.h"
 #include "view/MazeDrawing.h"
@@ -104,7 +105,7 @@ struct BareDfs {
 
 // Seconds per run of the walk with a rendering that only marks and counts;
 // false in `ok` if a run made other than the expected number of entries.
-double walkRuns(const TBludisko& start, long limit, long expected, int runs, bool& ok)
+double walkRuns(const TBludisko& start, long limit, long expected, int runs, bool& ok, Trace* trace = nullptr)
 {
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) {
@@ -112,7 +113,7 @@ double walkRuns(const TBludisko& start, long limit, long expected, int runs, boo
         bool najdeny = false;
         bool zastaveny = false;
         CountingRendering rendering(grid, zastaveny, limit);
-        hladaj(grid, {najdeny, zastaveny}, rendering, 1, 1, 1, Zaciatok);
+        hladaj(grid, {najdeny, zastaveny}, rendering, trace, 1, 1, 1, Zaciatok);
         ok = ok && rendering.entries == expected;
         benchmark::DoNotOptimize(grid);
     }
@@ -142,6 +143,26 @@ void walk(benchmark::State& state, TBludisko start, long limit, long expected, i
     if (!ok)
         state.SkipWithError("unexpected number of entries");
     state.counters["entries"] = static_cast<double>(expected);
+}
+
+// Where a trace's rows go when only their making is timed.
+class DiscardedOutput final : public TraceOutput {
+public:
+    void write(std::string_view bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+};
+
+// The walk with every step written as a trace row, beside the same walk untraced:
+// what a row costs when nothing else does.
+void tracedWalk(benchmark::State& state, TBludisko start, long expected, int runs)
+{
+    bool ok = true;
+    DiscardedOutput output;
+    Trace trace(output);
+    for (auto _ : state)
+        report(state, inRounds([&] { return walkRuns(start, 0, expected, runs, ok, &trace); },
+                               [&] { return walkRuns(start, 0, expected, runs, ok); }));
+    if (!ok)
+        state.SkipWithError("unexpected number of entries");
 }
 
 void generation(benchmark::State& state, std::int32_t count)
@@ -196,7 +217,8 @@ void registerAll()
     const TBludisko cut = cutOffMaze();
     const TBludisko open6 = openMaze(6);
     for (auto* b : {benchmark::RegisterBenchmark("walk/cutoff5x5", walk, cut, 0L, CutOffEntries, 20),
-                    benchmark::RegisterBenchmark("walk/open6x6", walk, open6, OpenStop, OpenStop, 8)})
+                    benchmark::RegisterBenchmark("walk/open6x6", walk, open6, OpenStop, OpenStop, 8),
+                    benchmark::RegisterBenchmark("walk/traced_cutoff5x5", tracedWalk, cut, CutOffEntries, 5)})
         b->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
     for (std::int32_t count : {0, 50, 1'000'000, std::numeric_limits<std::int32_t>::max()})

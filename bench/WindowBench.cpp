@@ -7,9 +7,11 @@
 #include "BareWindow.h"
 #include "Rounds.h"
 #include "WindowRig.h"
+#include "ui/TraceFile.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +90,28 @@ void searchPerEntry(benchmark::State& state, QPushButton* TForm1::*button, bool 
     }
 }
 
+// Per entry of a search on the cut-off maze written to a trace file (buffered),
+// beside the same search untraced, each in a window of its own.
+void tracedPerEntry(benchmark::State& state, QPushButton* TForm1::*button)
+{
+    QTemporaryDir dir;
+    TraceFile file(dir.filePath(QStringLiteral("trace.csv")), stderr);
+    if (file.open()) {
+        state.SkipWithError("no trace file");
+        return;
+    }
+    WindowRig traced(&file.trace());
+    traced.cutOffMaze();
+    WindowRig plain;
+    plain.cutOffMaze();
+    for (auto _ : state) {
+        const RoundsResult r = inRounds([&] { return traced.secondsPerEntry(traced.form.get()->*button, StopAt); },
+                                        [&] { return plain.secondsPerEntry(plain.form.get()->*button, StopAt); });
+        report(state, r);
+    }
+    state.counters["trace_rows"] = static_cast<double>(file.trace().rows());
+}
+
 // The whole exhaustive path search on the cut-off maze.
 void pathExhaustive(benchmark::State& state)
 {
@@ -160,6 +184,8 @@ void registerAll()
     for (long cells : {100L, 399L})
         once(benchmark::RegisterBenchmark("stop/path", stopLatency)->Arg(cells), kMillisecond);
     once(benchmark::RegisterBenchmark("path/exhaustive5x5", pathExhaustive), kMillisecond);
+    once(benchmark::RegisterBenchmark("trace/path/cutoff5x5", tracedPerEntry, &TForm1::btnHladaj1), kMicrosecond);
+    once(benchmark::RegisterBenchmark("trace/numbered/cutoff5x5", tracedPerEntry, &TForm1::btnHladaj2), kMicrosecond);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 
 #include <stdexcept>
 
-WindowRig::WindowRig()
+WindowRig::WindowRig(Trace* trace)
 {
-    form = std::make_unique<TForm1>(TForm1Env{&grid, &najdeny, &zastaveny, &prompter, nullptr, [] {}});
+    TForm1Env env{&grid, &najdeny, &zastaveny, &prompter, nullptr, [] {}};
+    env.trace = trace;
+    form = std::make_unique<TForm1>(env);
     form->show();
     QApplication::setActiveWindow(form.get());
     if (!QTest::qWaitForWindowExposed(form.get()))

@@ -13,13 +13,16 @@
 #include <functional>
 #include <memory>
 
+class Trace;
+
 // The real window with its own grid, flags and recorded boxes, shown, with
 // the slider at 0.
 class WindowRig {
 public:
     using Clock = std::chrono::steady_clock;
 
-    WindowRig();
+    // With a trace, every search of the window writes its steps there.
+    explicit WindowRig(Trace* trace = nullptr);
     ~WindowRig();
 
     // Builds the N x N maze of count 0 with the monster at (mx, my), the start at (1, 1).

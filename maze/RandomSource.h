@@ -14,7 +14,9 @@ public:
     virtual int r(int n) = 0;
 };
 
-// The program's source: seeded once, when the window is created.
+// The program's source: std::mt19937 seeded once, from the clock when the
+// window is created or from --seed, each value drawn by rejection (r): the same
+// seed gives the same numbers with every compiler and standard library.
 class MtRandom final : public RandomSource {
 public:
     explicit MtRandom(std::uint32_t seed = 5489u) : engine_(seed) {}

@@ -36,7 +36,11 @@ bool vstup(TBludisko& grid, RunFlags flags, Rendering& rendering, const Volanie&
 {
     if (!TBludisko::vMriezke(v.x, v.y))
         return false;
-    if (grid(v.x, v.y).cislo > 0 || flags.zastaveny)
+    if (flags.zastaveny) {
+        rendering.stopSeen(v.x, v.y, v.krok, v.smer);
+        return false;
+    }
+    if (grid(v.x, v.y).cislo > 0)
         return false;
     rendering.entry(v.x, v.y, v.krok, v.smer);
     // Checked before the found text and the delay: a search nested in the

@@ -43,6 +43,9 @@ public:
     virtual void delay() = 0;
     // Backing out of (x, y), entered by move `smer`, after its mark was freed.
     virtual void backtrack(int x, int y, int smer) = 0;
+    // The call into (x, y) refused because the stop flag is set; only a trace
+    // wants to know, so nothing happens unless a rendering overrides it.
+    virtual void stopSeen(int /*x*/, int /*y*/, int /*krok*/, int /*smer*/) {}
 };
 
 // Marks an entered cell: a free cell takes krok, the monster keeps its mark.

@@ -16,9 +16,11 @@ const SearchTexts NumberedRendering::texts{"mam", "Zastavene pouzivatelom", "Net
 void NumberedRendering::entry(int x, int y, int krok, int smer)
 {
     // The image alone is repainted: the log shows its new word with the next dispatch.
-    target_.log.holdUntilDispatch();
-    if (smer != Zaciatok)
-        target_.log.appendLine(QString::fromUtf8(smerSlovo(smer)));
+    if (target_.log) {
+        target_.log->holdUntilDispatch();
+        if (smer != Zaciatok)
+            target_.log->appendLine(QString::fromUtf8(smerSlovo(smer)));
+    }
     TBunka& cell = target_.grid(x, y);
     if (cell.cislo != Volna)
         return;  // the monster keeps its red disc
@@ -42,7 +44,9 @@ void NumberedRendering::backtrack(int x, int y, int)
     canvas.setBrushColor(Qt::white);
     const Obdlznik square = stvorec(x, y);
     canvas.fillRect(square.l, square.t, square.r, square.b);
-    target_.log.holdUntilDispatch();
-    target_.log.deleteLine(target_.log.count() - 1);
+    if (target_.log) {
+        target_.log->holdUntilDispatch();
+        target_.log->deleteLine(target_.log->count() - 1);
+    }
     target_.repaintImage();
 }

@@ -17,12 +17,12 @@ class Canvas;
 class MemoLog;
 
 // What a rendering of the walk may touch, and nothing else of the window: the
-// surface it draws on, the grid whose marks it sets, the direction log, the
+// surface it draws on, the grid whose marks it sets, the direction log if any, the
 // delay, the two repaints and where its found text goes.
 struct RenderTarget {
     Canvas& canvas;
     TBludisko& grid;
-    MemoLog& log;
+    MemoLog* log;                                 // null where no one reads the moves (an export): nothing is logged
     std::function<void()> delay;                  // the slider's pause, then every pending event
     std::function<void()> repaintWindow;          // the whole window on the screen before returning
     std::function<void()> repaintImage;           // the image control alone on the screen before returning

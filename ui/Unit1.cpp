@@ -18,7 +18,6 @@
 #include "ui/NumberedRendering.h"
 #include "ui/PopisBludiska.h"
 #include "ui/TrailRendering.h"
-#include "view/Geometry.h"
 #include "view/MazeDrawing.h"
 
 #include <QApplication>
@@ -219,14 +218,7 @@ void TForm1::btnHladaj1Click(QObject*)
 
     const int sx = SEd_x->value();
     const int sy = SEd_y->value();
-    Canvas& canvas = Image1->canvas();
-    canvas.setPenColor(Qt::black);
-    canvas.setBrushColor(Qt::black);
-    const geometria::Obdlznik disc = geometria::kruh(sx, sy);
-    canvas.ellipse(disc.l, disc.t, disc.r, disc.b);
-    canvas.setBrushColor(Qt::white);
-    canvas.moveTo(geometria::stredX(sx), geometria::stredY(sy));
-    canvas.setPenWidth(5);
+    TrailRendering::zaciatok(Image1->canvas(), sx, sy);
     behni(&TForm1::Hladaj1, sx, sy);
 
     // Unlike the numbered search, the message comes before the buttons are restored.
@@ -267,7 +259,7 @@ RenderTarget TForm1::cielKreslenia()
 {
     return {Image1->canvas(),
             grid(),
-            *Memo1,
+            Memo1,
             [this] { krokPauza(); },
             [this] { windowFlush_->flush(); },
             [this] { Image1->repaintNow(); },
@@ -277,13 +269,13 @@ RenderTarget TForm1::cielKreslenia()
 void TForm1::Hladaj1(int x, int y, int krok, int smer)
 {
     TrailRendering trail(cielKreslenia());
-    hladaj(grid(), flags(), trail, x, y, krok, smer);
+    hladaj(grid(), flags(), trail, env_.trace, x, y, krok, smer);
 }
 
 void TForm1::Hladaj2(int x, int y, int krok, int smer)
 {
     NumberedRendering numbered(cielKreslenia());
-    hladaj(grid(), flags(), numbered, x, y, krok, smer);
+    hladaj(grid(), flags(), numbered, env_.trace, x, y, krok, smer);
 }
 
 void TForm1::btnStojClick(QObject*)

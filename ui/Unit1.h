@@ -6,6 +6,7 @@
 
 #include "maze/Bludisko.h"
 #include "maze/RandomSource.h"
+#include "search/Trace.h"
 #include "search/Walk.h"
 #include "toolkit/CloseRequest.h"
 #include "toolkit/Prompter.h"
@@ -42,6 +43,7 @@ struct TForm1Env {
     RandomSource* random = nullptr;  // null: the window's own, seeded from the clock
     std::function<void()> onQuit;    // null: end the application's event loop
     int maxSearches = 0;             // searches that may run inside one another; 0: what the stack holds
+    Trace* trace = nullptr;          // null: the searches are not traced
 };
 
 // The one window of the program.
@@ -93,6 +95,8 @@ public:
     std::uint8_t dimension() const { return rozmer; }
     TBludisko& grid() { return *env_.grid; }
     const CloseRequest& closeRequest() const { return closeRequest_; }
+    // Where the window's boxes go: the real ones, or a test's recorder.
+    Prompter& prompter() { return *prompter_; }
     // How many searches may run inside one another, and how many run now.
     int maxSearches() const { return maxSearches_; }
     int searchesRunning() const { return searchesRunning_; }

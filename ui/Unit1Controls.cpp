@@ -6,6 +6,7 @@
 // tab order, names and wiring, and the outer size fitted to the window
 // manager's frame, placed on the screen (WindowPlace). The handlers are in Unit1.cpp.
 
+#include "ui/ObrazokMenu.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlace.h"
 
@@ -197,6 +198,7 @@ void TForm1::wire()
     on(btnStoj, &TForm1::btnStojClick);
     connect(SEd_dimension, &NumberBox::changed, this,
             [this] { guarded(*prompter_, [&] { SEd_dimensionChange(SEd_dimension); }); });
+    pripojMenuObrazka(*this);
 }
 
 bool TForm1::event(QEvent* event)

@@ -9,6 +9,9 @@
 namespace geometria {
 
 inline constexpr int Bunka = 30;
+// The drawing surface of the window's image control.
+inline constexpr int SirkaPlochy = 651;
+inline constexpr int VyskaPlochy = 641;
 
 constexpr int lavy(int x)
 {

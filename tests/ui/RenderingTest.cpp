@@ -35,7 +35,7 @@ struct BareTarget {
     {
         return {canvas,
                 grid,
-                log,
+                &log,
                 [this] { trace.emplace_back("delay"); },
                 [this] { trace.push_back("window: " + state()); },
                 [this] { trace.push_back("image: " + state()); },

@@ -1,0 +1,214 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
+// The exported picture against the window's maze image for the same settings,
+// the worksheet's crop and scale, the PDF page, and the presets as the window
+// takes them.
+
+#include "ui/Export.h"
+#include "maze/RandomSource.h"
+#include "search/Trace.h"
+#include "support/RecordingPrompter.h"
+#include "toolkit/ImageControl.h"
+#include "toolkit/NumberBox.h"
+#include "ui/Startup.h"
+#include "ui/Unit1.h"
+#include "ui/Worksheet.h"
+
+#include <QBuffer>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The window built with the program's seeded generator, its boxes set by the presets.
+struct SeededWindow {
+    explicit SeededWindow(const Options& options)
+        : random(options.seed.value_or(1u)), form(std::make_unique<TForm1>(env()))
+    {
+        form->show();
+        applyPresets(*form, options);
+        form->TrackBar1->setValue(0);
+    }
+    TForm1Env env()
+    {
+        TForm1Env e;
+        e.grid = &grid;
+        e.najdeny = &najdeny;
+        e.zastaveny = &zastaveny;
+        e.prompter = &prompter;
+        e.random = &random;
+        return e;
+    }
+    // What the image control shows, as the screen gets it.
+    QImage shown() const { return form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    TBludisko grid;
+    bool najdeny = false;
+    bool zastaveny = false;
+    RecordingPrompter prompter;
+    MtRandom random;
+    std::unique_ptr<TForm1> form;
+};
+
+Options settings(std::uint32_t seed, int size, const char* walls, ExportSearch search, RiadokStlpec start = {1, 1})
+{
+    Options o;
+    o.seed = seed;
+    o.size = size;
+    o.walls = QString::fromUtf8(walls);
+    o.search = search;
+    o.start = start;
+    return o;
+}
+
+struct ExportCase {
+    const char* name;
+    Options options;
+};
+
+class ExportAgainstWindow : public ::testing::TestWithParam<ExportCase> {};
+
+TEST_P(ExportAgainstWindow, PictureIsTheWindowsMazeImageCroppedWithAWhiteMargin)
+{
+    const Options& options = GetParam().options;
+    SeededWindow window(options);
+    QTest::mouseClick(window.form->btnVytvor, Qt::LeftButton);
+    QTest::mouseClick(window.form->btnKresli, Qt::LeftButton);
+    if (options.search == ExportSearch::Path)
+        QTest::mouseClick(window.form->btnHladaj1, Qt::LeftButton);
+    else if (options.search == ExportSearch::Numbered)
+        QTest::mouseClick(window.form->btnHladaj2, Qt::LeftButton);
+
+    MtRandom random(*options.seed);
+    const ExportRun run = runExport(options, random, nullptr);
+    ASSERT_FALSE(run.limitReached);
+    EXPECT_EQ(run.surface, window.shown());
+
+    const int n = options.n();
+    const QImage sheet = worksheetPicture(run.surface, n);
+    ASSERT_EQ(sheet.size(), QSize(30 * n + 19, 30 * n + 19));
+    const QImage fromWindow = worksheetPicture(window.shown(), n);
+    EXPECT_EQ(sheet, fromWindow);
+    for (int i = 0; i < sheet.width(); ++i)
+        for (int m = 0; m < 10; ++m)
+            for (const QPoint p :
+                 {QPoint(i, m), QPoint(m, i), QPoint(i, sheet.height() - 1 - m), QPoint(sheet.width() - 1 - m, i)})
+                ASSERT_EQ(sheet.pixel(p), qRgb(255, 255, 255)) << "margin at " << p.x() << ", " << p.y();
+    // The maze's corner is its first black pixel, right after the margin.
+    EXPECT_EQ(sheet.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(sheet.pixel(sheet.width() - 11, sheet.height() - 11), qRgb(0, 0, 0));
+
+    if (options.search != ExportSearch::None) {
+        ASSERT_FALSE(window.prompter.messages.isEmpty());
+        EXPECT_EQ(run.outcome, window.prompter.messages.first());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ExportAgainstWindow,
+    ::testing::Values(ExportCase{"BareMaze", settings(42, 12, "90", ExportSearch::None)},
+                      ExportCase{"PathFound", settings(42, 12, "90", ExportSearch::Path)},
+                      ExportCase{"NumberedFound", settings(42, 12, "90", ExportSearch::Numbered, {3, 5})},
+                      ExportCase{"PathUnreachable", settings(1, 5, "30", ExportSearch::Path)},
+                      ExportCase{"NumberedUnreachable", settings(1, 5, "30", ExportSearch::Numbered)},
+                      ExportCase{"LargestMaze", settings(7, 20, "0", ExportSearch::Numbered, {2, 20})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Worksheet, ScaleMakesEveryPixelABlockWithoutSmoothing)
+{
+    Options options = settings(42, 6, "20", ExportSearch::Path);
+    MtRandom random(42u);
+    const QImage sheet = worksheetPicture(runExport(options, random, nullptr).surface, 6);
+    for (int scale : {1, 3, 8}) {
+        QImage png;
+        ASSERT_TRUE(png.loadFromData(pngBytes(sheet, scale), "PNG"));
+        ASSERT_EQ(png.size(), sheet.size() * scale);
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                ASSERT_EQ(png.pixel(x, y), sheet.pixel(x / scale, y / scale))
+                    << "scale " << scale << " at " << x << ", " << y;
+    }
+}
+
+TEST(Worksheet, PdfIsOneA4Page)
+{
+    Options options = settings(42, 20, "200", ExportSearch::Numbered);
+    MtRandom random(42u);
+    const QByteArray pdf = pdfBytes(worksheetPicture(runExport(options, random, nullptr).surface, 20));
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    const QString text = QString::fromLatin1(pdf);
+    EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]")).match(text);
+    ASSERT_TRUE(box.hasMatch()) << text.left(2000).toStdString();
+    // A4 is 210 x 297 mm: 595.3 x 841.9 points.
+    EXPECT_NEAR(box.captured(1).toDouble(), 595.3, 1.0);
+    EXPECT_NEAR(box.captured(2).toDouble(), 841.9, 1.0);
+}
+
+// ---------------------------------------------------------------------------
+// The presets in the window.
+
+TEST(Presets, SizeFirstThenPositionsAsTheArrowsWouldSetThem)
+{
+    Options o;
+    o.size = 6;
+    o.monster = RiadokStlpec{6, 2};
+    o.start = RiadokStlpec{4, 6};
+    o.walls = QStringLiteral(" +12");
+    o.speed = 0;
+    SeededWindow window(o);
+    TForm1& f = *window.form;
+    EXPECT_EQ(f.dimension(), 6);
+    for (NumberBox* box : {f.SEd_netvor_y, f.SEd_netvor_x, f.SEd_y, f.SEd_x})
+        EXPECT_EQ(box->maxValue(), 6);
+    EXPECT_EQ(f.SEd_netvor_y->value(), 6);
+    EXPECT_EQ(f.SEd_netvor_x->value(), 2);
+    EXPECT_EQ(f.SEd_y->value(), 4);
+    EXPECT_EQ(f.SEd_x->value(), 6);
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral(" +12"));
+    EXPECT_EQ(f.TrackBar1->value(), 0);
+    EXPECT_TRUE(window.prompter.errors.isEmpty());
+}
+
+TEST(Presets, SmallerSizeAloneLowersTheMonsterAsItsStepsDo)
+{
+    Options o;
+    o.size = 5;
+    SeededWindow window(o);
+    EXPECT_EQ(window.form->SEd_netvor_y->value(), 5);
+    EXPECT_EQ(window.form->SEd_netvor_x->value(), 5);
+    EXPECT_EQ(window.form->SEd_y->value(), 1);
+}
+
+TEST(Presets, DrawClicksBuildThenDrawButARefusedCountDrawsNothing)
+{
+    for (const char* walls : {"90", "12x"}) {
+        Options o;
+        o.walls = QString::fromUtf8(walls);
+        o.draw = true;
+        o.seed = 42;
+        WindowSession session(o);
+        SeededWindow window(Options{});
+        session.applyTo(*window.form);
+        QTest::qWait(50);
+        const bool refused = std::string(walls) == "12x";
+        EXPECT_EQ(window.prompter.errors,
+                  refused ? QStringList{QStringLiteral("'12x' is not a valid integer value.")} : QStringList{})
+            << walls;
+        EXPECT_EQ(window.form->Panel1->isVisible(), !refused) << walls;
+        EXPECT_EQ(window.form->btnKresli->isEnabled(), refused) << walls;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "ui/Export.h"
+
+#include "maze/Generator.h"
+#include "search/Trace.h"
+#include "toolkit/Canvas.h"
+#include "toolkit/IntText.h"
+#include "ui/NumberedRendering.h"
+#include "ui/TraceFile.h"
+#include "ui/TrailRendering.h"
+#include "ui/Worksheet.h"
+#include "view/Geometry.h"
+#include "view/MazeDrawing.h"
+
+#include <memory>
+
+namespace {
+
+// The window's position boxes after the size box has been stepped to N: a
+// default above N is brought down to N.
+RiadokStlpec orZaSize(const std::optional<RiadokStlpec>& given, RiadokStlpec fallback, int n)
+{
+    if (given)
+        return *given;
+    return {std::min(fallback.riadok, n), std::min(fallback.stlpec, n)};
+}
+
+void print(std::FILE* stream, const QString& line)
+{
+    std::fputs(line.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+// The search's rendering, told whether the walk refused a call for the stop:
+// only then did the limit end a run that had more to try.
+class Limited final : public Rendering {
+public:
+    explicit Limited(Rendering& inner) : inner_(inner) {}
+    void entry(int x, int y, int krok, int smer) override { inner_.entry(x, y, krok, smer); }
+    void found() override { inner_.found(); }
+    void delay() override { inner_.delay(); }
+    void backtrack(int x, int y, int smer) override { inner_.backtrack(x, y, smer); }
+    void stopSeen(int, int, int, int) override { stopped = true; }
+    bool stopped = false;
+
+private:
+    Rendering& inner_;
+};
+
+}  // namespace
+
+ExportRun runExport(const Options& options, RandomSource& random, Trace* trace)
+{
+    const int n = options.n();
+    const RiadokStlpec monster = orZaSize(options.monster, {8, 8}, n);
+    const RiadokStlpec start = orZaSize(options.start, {1, 1}, n);
+    const std::string count = options.walls.value_or(QStringLiteral("50")).toStdString();
+
+    TBludisko grid;
+    vytvorBludisko(
+        grid, n, monster.stlpec, monster.riadok, [&] { return strToInt(count); }, random);
+    Canvas canvas(QSize(geometria::SirkaPlochy, geometria::VyskaPlochy));
+    vykresliBludisko(canvas, grid, n, geometria::SirkaPlochy, geometria::VyskaPlochy);
+
+    ExportRun run;
+    if (options.search != ExportSearch::None) {
+        bool najdeny = false;
+        bool zastaveny = false;
+        std::int64_t entries = 0;
+        QString foundText;
+        RenderTarget target{canvas,
+                            grid,
+                            nullptr,
+                            [&] {
+                                // The limit stops the walk as the stop button would: it
+                                // refuses its next call and backs out.
+                                if (++entries >= options.maxEntries && !najdeny)
+                                    zastaveny = true;
+                            },
+                            [] {},
+                            [] {},
+                            [&](const QString& text) { foundText = text; }};
+        const bool path = options.search == ExportSearch::Path;
+        std::unique_ptr<TargetRendering> rendering;
+        if (path) {
+            TrailRendering::zaciatok(canvas, start.stlpec, start.riadok);
+            rendering = std::make_unique<TrailRendering>(std::move(target));
+        } else {
+            rendering = std::make_unique<NumberedRendering>(std::move(target));
+        }
+        Limited limited(*rendering);
+        hladaj(grid, {najdeny, zastaveny}, limited, trace, start.stlpec, start.riadok, 1, Zaciatok);
+        run.limitReached = limited.stopped;
+        const SearchTexts& texts = path ? TrailRendering::texts : NumberedRendering::texts;
+        if (!run.limitReached)
+            run.outcome = najdeny ? foundText : *texts.outcome(Vysledok::Nedosiahnutelny);
+    }
+    run.surface = canvas.image();
+    return run;
+}
+
+int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err)
+{
+    const auto fail = [err](const QString& problem, int status) {
+        print(err, QStringLiteral("bludisko: ") + problem);
+        return status;
+    };
+    if (!pictureFormat(options.exportPath))
+        return fail(QStringLiteral("cannot write '%1': the name must end in .png or .pdf").arg(options.exportPath),
+                    ExitFailure);
+    const std::string count = options.walls.value_or(QStringLiteral("50")).toStdString();
+    if (!tryStrToInt(count))
+        return fail(QString::fromStdString(ConversionError(count).message()) + u'.', ExitUsage);
+
+    // Both files are opened before the search, so that a missing folder or a
+    // forbidden one is told at once; neither is in place before the end.
+    WholeFile picture(options.exportPath);
+    if (auto problem = picture.open())
+        return fail(*problem, ExitFailure);
+    std::unique_ptr<TraceFile> traceFile;
+    if (!options.tracePath.isEmpty()) {
+        traceFile = std::make_unique<TraceFile>(options.tracePath, err);
+        if (auto problem = traceFile->open()) {
+            picture.cancel();
+            return fail(*problem, ExitFailure);
+        }
+    }
+
+    MtRandom random(options.seed.value_or(seedFromClock()));
+    const ExportRun run = runExport(options, random, traceFile ? &traceFile->trace() : nullptr);
+    const bool traceWritten = !traceFile || traceFile->commit();
+
+    if (run.limitReached) {
+        picture.cancel();
+        return fail(QStringLiteral("the search made %1 entries without ending; no picture is written "
+                                   "(--max-entries lets it run longer)")
+                        .arg(options.maxEntries),
+                    ExitEntryLimit);
+    }
+    if (!run.outcome.isEmpty())
+        print(out, run.outcome);
+    const QImage sheet = worksheetPicture(run.surface, options.n());
+    const QByteArray bytes = pictureFormat(options.exportPath) == PictureFormat::Png
+                                 ? pngBytes(sheet, options.scale.value_or(1))
+                                 : pdfBytes(sheet);
+    if (!picture.write(bytes)) {
+        const QString problem = picture.error();
+        picture.cancel();
+        return fail(problem, ExitFailure);
+    }
+    if (auto problem = picture.commit())
+        return fail(*problem, ExitFailure);
+    return traceWritten ? ExitOk : ExitFailure;
+}

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: The Bludisko developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "ui/CommandLine.h"
+
+#include <QImage>
+
+#include <cstdio>
+
+class RandomSource;
+class Trace;
+
+// What an export leaves: the surface, how the search ended, its words.
+struct ExportRun {
+    QImage surface;
+    bool limitReached = false;
+    QString outcome;  // the search's own words for its end; empty without a search
+};
+
+// Builds the maze from the options as the window's first build would, draws
+// it, and runs the asked-for search at no delay and without boxes, stopping it
+// after options.maxEntries entries. The wall count must convert.
+ExportRun runExport(const Options& options, RandomSource& random, Trace* trace);
+
+// --export from start to end: the checks, the trace, the picture written whole.
+// Messages go to `out` and `err`; the result is the exit status.
+int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err);
