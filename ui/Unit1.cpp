@@ -8,10 +8,12 @@
 #include "ui/Unit1.h"
 
 #include "maze/Generator.h"
+#include "toolkit/AccessibleSleep.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/IntText.h"
 #include "toolkit/MemoLog.h"
+#include "toolkit/MergedAccessibility.h"
 #include "toolkit/NumberBox.h"
 #include "toolkit/StackLimit.h"
 #include "toolkit/WindowFlush.h"
@@ -85,6 +87,8 @@ TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { hon
                                                                  AssumedStackLimit, FewestNestedSearches);
 
     buildControls();
+    logAccessibility_ = new MergedAccessibility(*Memo1, *Memo1->verticalScrollBar());
+    logAccessibility_->setParent(this);
     wire();
     FormCreate(this);
 }
@@ -208,7 +212,10 @@ void TForm1::btnHladaj1Click(QObject*)
     canvas.moveTo(geometria::stredX(sx), geometria::stredY(sy));
     canvas.setPenWidth(5);
     popisBehu(*Image1, sx, sy);
-    Hladaj1(sx, sy, 1, Zaciatok);
+    {
+        const MergedAccessibility::Scope merged(*logAccessibility_);
+        Hladaj1(sx, sy, 1, Zaciatok);
+    }
     popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
 
     oznamVysledok(TrailRendering::texts);
@@ -237,7 +244,10 @@ void TForm1::btnHladaj2Click(QObject*)
     const int sx = SEd_x->value();
     const int sy = SEd_y->value();
     popisBehu(*Image1, sx, sy);
-    Hladaj2(sx, sy, 1, Zaciatok);
+    {
+        const MergedAccessibility::Scope merged(*logAccessibility_);
+        Hladaj2(sx, sy, 1, Zaciatok);
+    }
     popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
     btnVytvor->setEnabled(true);
     btnStoj->hide();
@@ -284,7 +294,7 @@ void TForm1::krokPauza()
     if (ms <= 0)
         std::this_thread::yield();  // sleep_for(0) would not give up the time slice
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        sleepServingScreenReader(std::chrono::milliseconds(ms));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

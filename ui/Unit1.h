@@ -24,6 +24,7 @@ class ImageControl;
 class MemoLog;
 class NumberBox;
 class WindowFlush;
+class MergedAccessibility;
 struct RenderTarget;
 struct SearchTexts;
 
@@ -132,7 +133,8 @@ private:
     MtRandom ownRandom_;
     RandomSource* random_ = nullptr;
     CloseRequest closeRequest_;
-    WindowFlush* windowFlush_ = nullptr;  // a child of this window
+    WindowFlush* windowFlush_ = nullptr;               // a child of this window
+    MergedAccessibility* logAccessibility_ = nullptr;  // a child of this window
 };
 
 // The window of this program run; set as soon as the window is allocated.

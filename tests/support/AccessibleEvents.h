@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QVariant>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -23,6 +24,8 @@ public:
         QPointer<QObject> object;
         QAccessibleInterface* iface;  // what the bridge would report the event for
         QVariant value;               // of a value change
+        int position = -1;            // of a text change
+        QString removed, inserted;    // by a text change
     };
 
     AccessibleEvents()
@@ -77,9 +80,23 @@ private:
     {
         if (!current())
             return;
-        QVariant value;
+        Event e{event->type(), event->object(), event->accessibleInterface(), {}, -1, {}, {}};
         if (event->type() == QAccessible::ValueChanged)
-            value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-        current()->events.append({event->type(), event->object(), event->accessibleInterface(), value});
+            e.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        if (event->type() == QAccessible::TextInserted) {
+            const auto* t = static_cast<QAccessibleTextInsertEvent*>(event);
+            e.position = t->changePosition();
+            e.inserted = t->textInserted();
+        } else if (event->type() == QAccessible::TextRemoved) {
+            const auto* t = static_cast<QAccessibleTextRemoveEvent*>(event);
+            e.position = t->changePosition();
+            e.removed = t->textRemoved();
+        } else if (event->type() == QAccessible::TextUpdated) {
+            const auto* t = static_cast<QAccessibleTextUpdateEvent*>(event);
+            e.position = t->changePosition();
+            e.removed = t->textRemoved();
+            e.inserted = t->textInserted();
+        }
+        current()->events.append(e);
     }
 };
