@@ -49,6 +49,8 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         return new LeftOutAccessible(widget);
     if (className == u"QLineEdit" && qobject_cast<NumberBox*>(widget->parentWidget()))
         return new NumberBoxAccessible(static_cast<QLineEdit*>(widget));
+    if (className == u"Announcer")
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == u"ImageControl")
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if ((className == u"QWidget" || className == u"QFrame") && holdsNumberBox(widget)) {

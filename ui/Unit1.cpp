@@ -9,6 +9,7 @@
 
 #include "maze/Generator.h"
 #include "toolkit/AccessibleSleep.h"
+#include "toolkit/Announcer.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/IntText.h"
@@ -58,6 +59,10 @@ namespace {
 constexpr std::size_t StackPerSearch = 6144;
 constexpr std::size_t AssumedStackLimit = std::size_t{8} << 20;
 constexpr int FewestNestedSearches = 100;
+
+// What a screen reader is told when a search starts and ends.
+const QString HladanieZacalo = QStringLiteral("Hľadanie začalo");
+const QString HladanieSkoncilo = QStringLiteral("Hľadanie skončilo");
 
 // What a running search holds for its lifetime: its place in the count of
 // nested searches, and the close request's wait for it to end.
@@ -147,9 +152,10 @@ void TForm1::btnVytvorClick(QObject*)
     const QString countText = Edit1->text();
     const auto readCount = [&] { return strToInt(countText.toStdString()); };
     vytvorBludisko(grid(), rozmer, SEd_netvor_x->value(), SEd_netvor_y->value(), readCount, *random_);
+    oznam_->announce(QStringLiteral("Bludisko vytvorené"));
 }
 
-void TForm1::btnKresliClick(QObject*)
+void TForm1::btnKresliClick(QObject* Sender)
 {
     Panel1->show();
     // Disabling the focused button would hand the focus to the next box in the
@@ -161,6 +167,9 @@ void TForm1::btnKresliClick(QObject*)
     const QSize outer = frameGeometry().size();
     vykresliBludisko(Image1->canvas(), grid(), rozmer, outer.width(), outer.height());
     Image1->setAccessibleDescription(popisKresby(grid(), rozmer));
+    // The searches draw before each run; that is theirs to tell.
+    if (Sender)
+        oznam_->announce(oznamKresby(grid(), rozmer));
 }
 
 void TForm1::VykresliBunku(int x, int y, TBunka cell)
@@ -212,10 +221,13 @@ void TForm1::btnHladaj1Click(QObject*)
     canvas.moveTo(geometria::stredX(sx), geometria::stredY(sy));
     canvas.setPenWidth(5);
     popisBehu(*Image1, sx, sy);
+    // After the focus has moved to the stop button, so that a screen reader says both.
+    oznam_->announce(HladanieZacalo);
     {
         const MergedAccessibility::Scope merged(*logAccessibility_);
         Hladaj1(sx, sy, 1, Zaciatok);
     }
+    oznam_->announce(HladanieSkoncilo);
     popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
 
     oznamVysledok(TrailRendering::texts);
@@ -244,10 +256,12 @@ void TForm1::btnHladaj2Click(QObject*)
     const int sx = SEd_x->value();
     const int sy = SEd_y->value();
     popisBehu(*Image1, sx, sy);
+    oznam_->announce(HladanieZacalo);
     {
         const MergedAccessibility::Scope merged(*logAccessibility_);
         Hladaj2(sx, sy, 1, Zaciatok);
     }
+    oznam_->announce(HladanieSkoncilo);
     popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
     btnVytvor->setEnabled(true);
     btnStoj->hide();

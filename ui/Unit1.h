@@ -25,6 +25,7 @@ class MemoLog;
 class NumberBox;
 class WindowFlush;
 class MergedAccessibility;
+class Announcer;
 struct RenderTarget;
 struct SearchTexts;
 
@@ -135,6 +136,7 @@ private:
     CloseRequest closeRequest_;
     WindowFlush* windowFlush_ = nullptr;               // a child of this window
     MergedAccessibility* logAccessibility_ = nullptr;  // a child of this window
+    Announcer* oznam_ = nullptr;                       // a child of this window: what a screen reader is told
 };
 
 // The window of this program run; set as soon as the window is allocated.

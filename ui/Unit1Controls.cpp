@@ -8,6 +8,8 @@
 
 #include "ui/Unit1.h"
 
+#include "toolkit/Announcer.h"
+
 #include "toolkit/Fonts.h"
 #include "toolkit/Guarded.h"
 #include "toolkit/ImageControl.h"
@@ -113,6 +115,8 @@ void TForm1::buildControls()
 
     for (NumberBox* box : {SEd_netvor_x, SEd_netvor_y, SEd_dimension, SEd_x, SEd_y})
         box->setPrompter(prompter_);
+
+    oznam_ = new Announcer(this);
 
     // Tab order: the window's controls, then the search panel's.
     QWidget* order[] = {btnVytvor,  btnKresli,  SEd_netvor_x, SEd_netvor_y, Edit1, SEd_dimension, btnStoj,
