@@ -27,6 +27,7 @@ BLUDISKO_PACKAGES=("${BLUDISKO_BUILD_PACKAGES[@]}" "${BLUDISKO_TEST_PACKAGES[@]}
 BLUDISKO_A11Y_PACKAGES=(
   qt6-base-private-dev
   xvfb dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher openbox xdotool
 )
 
 # Installs whichever of the given packages are missing; silent when none is.

@@ -31,13 +31,13 @@ public:
     AccessibleEvents()
     {
         current() = this;
-        QAccessible::installUpdateHandler(&record);
+        previous_ = QAccessible::installUpdateHandler(&record);
         platform()->setActive(true);
     }
     ~AccessibleEvents()
     {
         platform()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(previous_);
         current() = nullptr;
     }
     AccessibleEvents(const AccessibleEvents&) = delete;
@@ -66,6 +66,7 @@ public:
     QList<Event> events;
 
 private:
+    QAccessible::UpdateHandler previous_ = nullptr;
     static QPlatformAccessibility* platform()
     {
         QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
