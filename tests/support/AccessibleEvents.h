@@ -26,6 +26,7 @@ public:
         QVariant value;               // of a value change
         int position = -1;            // of a text change
         QString removed, inserted;    // by a text change
+        QString name;                 // of an object shown, as it was then
     };
 
     AccessibleEvents()
@@ -81,7 +82,9 @@ private:
     {
         if (!current())
             return;
-        Event e{event->type(), event->object(), event->accessibleInterface(), {}, -1, {}, {}};
+        Event e{event->type(), event->object(), event->accessibleInterface(), {}, -1, {}, {}, {}};
+        if (event->type() == QAccessible::ObjectShow && e.iface)
+            e.name = e.iface->text(QAccessible::Name);
         if (event->type() == QAccessible::ValueChanged)
             e.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
         if (event->type() == QAccessible::TextInserted) {
