@@ -31,8 +31,8 @@ TEST_F(Announcements, EachCommandTellsWhatItDid)
     ASSERT_TRUE(AccessibleEvents::available());
     setMonster({7, 3});  // column 7, row 3
     struct Step {
-        const char* name;
-        QPushButton* TForm1::*button;
+        const char* name = nullptr;
+        QPushButton* TForm1::*button = nullptr;
         QStringList phrases;
     };
     const Step steps[] = {
