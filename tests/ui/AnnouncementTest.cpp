@@ -29,7 +29,8 @@ QStringList told(const AccessibleEvents& events)
 TEST_F(Announcements, EachCommandTellsWhatItDid)
 {
     ASSERT_TRUE(AccessibleEvents::available());
-    setMonster({7, 3});  // column 7, row 3
+    // An open maze, so that the searches find the monster at once; column 7, row 3.
+    openMaze(10, {7, 3}, {1, 1});
     struct Step {
         const char* name = nullptr;
         QPushButton* TForm1::*button = nullptr;
