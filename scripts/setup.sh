@@ -39,7 +39,7 @@ BLUDISKO_PACKAGES=("${BLUDISKO_BUILD_PACKAGES[@]}" "${BLUDISKO_TEST_PACKAGES[@]}
 BLUDISKO_A11Y_PACKAGES=(
   qt6-base-private-dev
   xvfb dbus at-spi2-core python3-pyatspi
-  orca speech-dispatcher
+  orca speech-dispatcher openbox xdotool
 )
 
 # The style checks (scripts/lint): C++, the shell scripts, the Python of the tests, the licences. Configuring

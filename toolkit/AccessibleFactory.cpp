@@ -10,7 +10,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -49,6 +52,8 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         return new LeftOutAccessible(widget);
     if (className == u"QLineEdit" && qobject_cast<NumberBox*>(widget->parentWidget()))
         return new NumberBoxAccessible(static_cast<QLineEdit*>(widget));
+    if (className == u"Announcer")
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == u"ImageControl")
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if ((className == u"QWidget" || className == u"QFrame") && holdsNumberBox(widget)) {
@@ -62,6 +67,52 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
     return nullptr;
 }
 
+// A number box selects its text when the focus enters it by Tab and clears the
+// selection when the focus leaves; its editor is the spin button on the bus,
+// so a screen reader speaks each as a selection change ("8 selected", "text
+// unselected") on top of the focus itself, which a spin box of Qt's own, whose
+// editor is not on the bus, does not make it say. Those two selection and caret
+// events are not passed on; the focus event that follows tells the screen
+// reader the control, its text and its selection.
+class FocusMoveSelections final : public QObject {
+public:
+    static void install()
+    {
+        static FocusMoveSelections filter;
+        below = QAccessible::installUpdateHandler(&handle);
+        qApp->installEventFilter(&filter);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && watched->isWidgetType() &&
+            qobject_cast<NumberBox*>(static_cast<QWidget*>(watched)->parentWidget()))
+            (event->type() == QEvent::FocusIn ? entering : leaving) = watched;
+        return false;
+    }
+
+private:
+    static void handle(QAccessibleEvent* event)
+    {
+        const QAccessible::Event type = event->type();
+        if (type == QAccessible::Focus) {
+            entering = nullptr;
+            leaving = nullptr;
+        } else if ((type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved) &&
+                   event->object() && (event->object() == entering || event->object() == leaving)) {
+            return;
+        }
+        const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(below);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(ours);
+    }
+
+    static inline QAccessible::UpdateHandler below = nullptr;
+    static inline QPointer<QObject> entering;
+    static inline QPointer<QObject> leaving;
+};
+
 }  // namespace
 
 void ensureAccessibleFactory()
@@ -70,6 +121,7 @@ void ensureAccessibleFactory()
         return;
     installed = true;
     QAccessible::installFactory(toolkitInterface);
+    FocusMoveSelections::install();
 }
 
 void adoptNumberBoxParent(QWidget* parent)

@@ -123,8 +123,11 @@ MessageBox::MessageBox(Icon icon, const QString& text, QWidget* parent)
         grid->addItem(new QSpacerItem(MinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
     // The button's text alone, whatever icon the style would give it.
-    if (QAbstractButton* ok = button(QMessageBox::Ok))
+    if (QAbstractButton* ok = button(QMessageBox::Ok)) {
         ok->setIcon(QIcon());
+        // What a screen reader's where-am-I reads beside the focused button.
+        ok->setAccessibleDescription(text);
+    }
 
     label_ = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     shown_ = std::make_unique<ShownText>(text, label_ ? label_->font() : font(), lineWidth(*this), maxLines(*this));

@@ -38,6 +38,20 @@ QString popisKresby(const TBludisko& grid, int n)
            netvory.join(QStringLiteral("; "));
 }
 
+QString oznamKresby(const TBludisko& grid, int n)
+{
+    QStringList netvory;
+    for (int y = 1; y <= n; ++y)
+        for (int x = 1; x <= n; ++x)
+            if (grid(x, y).cislo == Netvor)
+                netvory << QStringLiteral("v riadku %1, stĺpci %2").arg(y).arg(x);
+    const QString text = QStringLiteral("Bludisko nakreslené");
+    if (netvory.isEmpty())
+        return text + QStringLiteral(", bez netvora");
+    return text + (netvory.size() == 1 ? QStringLiteral(", netvor ") : QStringLiteral(", netvory ")) +
+           netvory.join(QStringLiteral(" a "));
+}
+
 void popisBehu(ImageControl& image, int x, int y)
 {
     image.setAccessibleDescription(kresba(image) + QStringLiteral(". Prehľadáva sa ") + zoZaciatku(x, y) +

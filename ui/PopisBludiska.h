@@ -18,6 +18,10 @@ class ImageControl;
 // grid holds the monster, e.g. "Bludisko 10 × 10, netvor: riadok 3, stĺpec 7".
 QString popisKresby(const TBludisko& grid, int n);
 
+// What a screen reader is told after a drawing: "Bludisko nakreslené" and where
+// the monsters of the drawn area are.
+QString oznamKresby(const TBludisko& grid, int n);
+
 // Adds to the description of the drawing shown that a search runs from (x, y).
 void popisBehu(ImageControl& image, int x, int y);
 

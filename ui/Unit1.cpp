@@ -8,10 +8,13 @@
 #include "ui/Unit1.h"
 
 #include "maze/Generator.h"
+#include "toolkit/AccessibleSleep.h"
+#include "toolkit/Announcer.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/IntText.h"
 #include "toolkit/MemoLog.h"
+#include "toolkit/MergedAccessibility.h"
 #include "toolkit/NumberBox.h"
 #include "toolkit/StackLimit.h"
 #include "toolkit/WindowFlush.h"
@@ -56,6 +59,10 @@ constexpr std::size_t StackPerSearch = 6144;
 constexpr std::size_t AssumedStackLimit = std::size_t{8} << 20;
 constexpr int FewestNestedSearches = 100;
 
+// What a screen reader is told when a search starts and ends.
+const QString HladanieZacalo = QStringLiteral("Hľadanie začalo");
+const QString HladanieSkoncilo = QStringLiteral("Hľadanie skončilo");
+
 // What a running search holds for its lifetime: its place in the count of
 // nested searches, and the close request's wait for it to end.
 class Running {
@@ -85,6 +92,8 @@ TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { hon
                                                                  AssumedStackLimit, FewestNestedSearches);
 
     buildControls();
+    logAccessibility_ = new MergedAccessibility(*Memo1, *Memo1->verticalScrollBar());
+    logAccessibility_->setParent(this);
     wire();
     FormCreate(this);
 }
@@ -143,9 +152,10 @@ void TForm1::btnVytvorClick(QObject*)
     const QString countText = Edit1->text();
     const auto readCount = [&] { return strToInt(countText.toStdString()); };
     vytvorBludisko(grid(), rozmer, SEd_netvor_x->value(), SEd_netvor_y->value(), readCount, *random_);
+    oznam_->announce(QStringLiteral("Bludisko vytvorené"));
 }
 
-void TForm1::btnKresliClick(QObject*)
+void TForm1::btnKresliClick(QObject* Sender)
 {
     Panel1->show();
     // Disabling the focused button would hand the focus to the next box in the
@@ -157,6 +167,9 @@ void TForm1::btnKresliClick(QObject*)
     const QSize outer = frameGeometry().size();
     vykresliBludisko(Image1->canvas(), grid(), rozmer, outer.width(), outer.height());
     Image1->setAccessibleDescription(popisKresby(grid(), rozmer));
+    // The searches draw before each run; that is theirs to tell.
+    if (Sender)
+        oznam_->announce(oznamKresby(grid(), rozmer));
 }
 
 void TForm1::VykresliBunku(int x, int y, TBunka cell)
@@ -191,7 +204,13 @@ void TForm1::zacniBeh()
 void TForm1::behni(void (TForm1::*walk)(int x, int y, int krok, int smer), int sx, int sy)
 {
     popisBehu(*Image1, sx, sy);
-    (this->*walk)(sx, sy, 1, Zaciatok);
+    // After the focus has moved to the stop button, so that a screen reader says both.
+    oznam_->announce(HladanieZacalo);
+    {
+        const MergedAccessibility::Scope merged(*logAccessibility_);
+        (this->*walk)(sx, sy, 1, Zaciatok);
+    }
+    oznam_->announce(HladanieSkoncilo);
     popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
 }
 
@@ -289,7 +308,7 @@ void TForm1::krokPauza()
     if (ms <= 0)
         std::this_thread::yield();  // sleep_for(0) would not give up the time slice
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        sleepServingScreenReader(std::chrono::milliseconds(ms));
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

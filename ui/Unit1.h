@@ -25,6 +25,8 @@ class ImageControl;
 class MemoLog;
 class NumberBox;
 class WindowFlush;
+class MergedAccessibility;
+class Announcer;
 struct RenderTarget;
 struct SearchTexts;
 
@@ -143,7 +145,9 @@ private:
     MtRandom ownRandom_;
     RandomSource* random_ = nullptr;
     CloseRequest closeRequest_;
-    WindowFlush* windowFlush_ = nullptr;  // a child of this window
+    WindowFlush* windowFlush_ = nullptr;               // a child of this window
+    MergedAccessibility* logAccessibility_ = nullptr;  // a child of this window
+    Announcer* oznam_ = nullptr;                       // a child of this window: what a screen reader is told
 };
 
 // The window of this program run; set as soon as the window is allocated.

@@ -10,6 +10,8 @@
 #include "ui/Unit1.h"
 #include "ui/WindowPlace.h"
 
+#include "toolkit/Announcer.h"
+
 #include "toolkit/Fonts.h"
 #include "toolkit/Guarded.h"
 #include "toolkit/ImageControl.h"
@@ -152,6 +154,8 @@ void TForm1::buildControls()
     for (NumberBox* box : {SEd_netvor_x, SEd_netvor_y, SEd_dimension, SEd_x, SEd_y})
         box->setPrompter(prompter_);
 
+    oznam_ = new Announcer(this);
+
     // Tab order: the window's controls, then the search panel's.
     QWidget* order[] = {btnVytvor,  btnKresli,  SEd_netvor_x, SEd_netvor_y, Edit1, SEd_dimension, btnStoj,
                         btnHladaj1, btnHladaj2, SEd_x,        SEd_y,        Memo1, TrackBar1};
@@ -172,15 +176,15 @@ void TForm1::buildControls()
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(name);
     // A label next to one control names it; a number box's editor is the box
-    // for a screen reader. The label over two boxes names both, beside their own names.
+    // for a screen reader. The label over the two start boxes names both, beside
+    // their own labels. The monster boxes' names hold their label already: a
+    // label relation too would have a screen reader say it twice.
     const std::pair<QLabel*, QWidget*> buddies[] = {
         {Label3, SEd_dimension->editor()}, {Label2, Edit1},     {Label7, SEd_y->editor()},
         {Label8, SEd_x->editor()},         {Label6, TrackBar1}, {Label5, Memo1},
     };
     for (const auto& [l, control] : buddies)
         l->setBuddy(control);
-    for (NumberBox* box : {SEd_netvor_y, SEd_netvor_x})
-        box->addLabel(Label1);
     for (NumberBox* box : {SEd_y, SEd_x})
         box->addLabel(Label4);
 }

@@ -328,8 +328,8 @@ def run(client, readout):
                                  START_COLUMN: (1, 1, 10), START_ROW: (1, 1, 10)}))
 
     def labelled():
-        for name, labels in {DIMENSION: ["Rozmer bludiska"], MONSTER_ROW: ["Pozícia netvora"],
-                             MONSTER_COLUMN: ["Pozícia netvora"], START_ROW: ["Riadok", "Začiatok prehľadávania"],
+        for name, labels in {DIMENSION: ["Rozmer bludiska"], MONSTER_ROW: [],
+                             MONSTER_COLUMN: [], START_ROW: ["Riadok", "Začiatok prehľadávania"],
                              START_COLUMN: ["Stĺpec", "Začiatok prehľadávania"], WALLS: [WALLS], SPEED: [SPEED],
                              LOG: [LOG]}.items():
             obj = client.find(name, FOCUSABLE_ROLES)

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QList>
 #include <QPointer>
+#include <QString>
 #include <QVariant>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -23,18 +24,21 @@ public:
         QPointer<QObject> object;
         QAccessibleInterface* iface;  // what the bridge would report the event for
         QVariant value;               // of a value change
+        int position = -1;            // of a text change
+        QString removed, inserted;    // by a text change
+        QString name;                 // of an object shown, as it was then
     };
 
     AccessibleEvents()
     {
         current() = this;
-        QAccessible::installUpdateHandler(&record);
+        previous_ = QAccessible::installUpdateHandler(&record);
         platform()->setActive(true);
     }
     ~AccessibleEvents()
     {
         platform()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(previous_);
         current() = nullptr;
     }
     AccessibleEvents(const AccessibleEvents&) = delete;
@@ -63,6 +67,7 @@ public:
     QList<Event> events;
 
 private:
+    QAccessible::UpdateHandler previous_ = nullptr;
     static QPlatformAccessibility* platform()
     {
         QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
@@ -77,9 +82,25 @@ private:
     {
         if (!current())
             return;
-        QVariant value;
+        Event e{event->type(), event->object(), event->accessibleInterface(), {}, -1, {}, {}, {}};
+        if (event->type() == QAccessible::ObjectShow && e.iface)
+            e.name = e.iface->text(QAccessible::Name);
         if (event->type() == QAccessible::ValueChanged)
-            value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-        current()->events.append({event->type(), event->object(), event->accessibleInterface(), value});
+            e.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        if (event->type() == QAccessible::TextInserted) {
+            const auto* t = static_cast<QAccessibleTextInsertEvent*>(event);
+            e.position = t->changePosition();
+            e.inserted = t->textInserted();
+        } else if (event->type() == QAccessible::TextRemoved) {
+            const auto* t = static_cast<QAccessibleTextRemoveEvent*>(event);
+            e.position = t->changePosition();
+            e.removed = t->textRemoved();
+        } else if (event->type() == QAccessible::TextUpdated) {
+            const auto* t = static_cast<QAccessibleTextUpdateEvent*>(event);
+            e.position = t->changePosition();
+            e.removed = t->textRemoved();
+            e.inserted = t->textInserted();
+        }
+        current()->events.append(e);
     }
 };

@@ -53,16 +53,8 @@ TEST_F(ScreenReader, WhatEachControlReads)
     TForm1& f = *form;
     const Control controls[] = {
         {f.SEd_dimension->editor(), QAccessible::SpinBox, QStringLiteral("Rozmer bludiska"), {{10, 5, 20}}, {f.Label3}},
-        {f.SEd_netvor_x->editor(),
-         QAccessible::SpinBox,
-         QStringLiteral("Pozícia netvora – stĺpec"),
-         {{8, 1, 10}},
-         {f.Label1}},
-        {f.SEd_netvor_y->editor(),
-         QAccessible::SpinBox,
-         QStringLiteral("Pozícia netvora – riadok"),
-         {{8, 1, 10}},
-         {f.Label1}},
+        {f.SEd_netvor_x->editor(), QAccessible::SpinBox, QStringLiteral("Pozícia netvora – stĺpec"), {{8, 1, 10}}, {}},
+        {f.SEd_netvor_y->editor(), QAccessible::SpinBox, QStringLiteral("Pozícia netvora – riadok"), {{8, 1, 10}}, {}},
         {f.SEd_x->editor(),
          QAccessible::SpinBox,
          QStringLiteral("Začiatok prehľadávania – Stĺpec"),
