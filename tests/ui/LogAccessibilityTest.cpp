@@ -54,7 +54,7 @@ TEST_F(LogOnTheBus, ARunTellsItsChangesMergedAndExactAtItsEnd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.cutOff)
-            maze(CutOffCorridor, {5, 5}, {1, 1});
+            maze(ThreeCellCorridor, {5, 5}, {1, 1});
         else
             openMaze(10, {1, 10}, {1, 1});  // the snake: 100 entries
         form->Memo1->setPlainText(QStringLiteral("typed before"));
