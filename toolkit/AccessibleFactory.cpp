@@ -4,6 +4,8 @@
 
 #include "toolkit/AccessibleFactory.h"
 
+#include "toolkit/MessageBox.h"
+#include "toolkit/MessageBoxAccessible.h"
 #include "toolkit/NumberBox.h"
 #include "toolkit/NumberBoxAccessible.h"
 #include "toolkit/NumberBoxParentAccessible.h"
@@ -18,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-bool installed = false;
 
 // The number box itself. Its editor speaks for it, so no parent lists it;
 // being invalid, it also makes Qt's bridge drop every event about it.
@@ -42,7 +42,7 @@ bool holdsNumberBox(const QWidget* widget)
 
 // Asked for each class of an object from the most derived one up, before
 // Qt's own factory. An object that is being destroyed has lost its derived
-// classes, so it is never taken for a number box, an editor or an image then.
+// classes, so it is never taken for a number box, an editor, an image or a box then.
 QAccessibleInterface* toolkitInterface(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -56,6 +56,9 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == u"ImageControl")
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == u"MessageBox")
+        if (auto* box = qobject_cast<MessageBox*>(widget))
+            return new MessageBoxAccessible(box);
     if ((className == u"QWidget" || className == u"QFrame") && holdsNumberBox(widget)) {
         // A plain top-level widget is a window to a screen reader, as a main
         // window is; a frame that holds controls is a panel.
@@ -117,16 +120,17 @@ private:
 
 void ensureAccessibleFactory()
 {
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(toolkitInterface);
-    FocusMoveSelections::install();
+    static const bool installed = [] {
+        QAccessible::installFactory(toolkitInterface);
+        FocusMoveSelections::install();
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 void adoptNumberBoxParent(QWidget* parent)
 {
-    if (!installed || !parent)
+    if (!parent)
         return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(parent);
     if (!iface || dynamic_cast<NumberBoxParentAccessible*>(iface))

@@ -11,9 +11,12 @@ class QWidget;
 //   itself is left out, and a plain container that holds number boxes lists
 //   each box's editor in the box's place (NumberBoxParentAccessible);
 // - the image control is an image, named and described by its accessible
-//   name and description.
-// Installed once, by the first of those controls to be made; the interfaces
-// Qt made before stay as they are.
+//   name and description;
+// - the announcer is a notification;
+// - the message box is an alert that reads its whole message
+//   (MessageBoxAccessible).
+// Installed once for the process, by the first of those controls to be made;
+// the interfaces Qt made before stay as they are.
 void ensureAccessibleFactory();
 
 // Makes sure that `parent` lists a new number box's editor: its interface may

@@ -4,10 +4,13 @@
 
 #include "toolkit/Announcer.h"
 
+#include "toolkit/AccessibleFactory.h"
+
 #include <QAccessible>
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
+    ensureAccessibleFactory();
     setObjectName(QStringLiteral("Announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

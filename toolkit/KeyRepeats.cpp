@@ -72,7 +72,13 @@ KeyRepeats::KeyRepeats()
 
 KeyRepeats& KeyRepeats::instance()
 {
-    static auto* const watcher = new KeyRepeats;
+    // Owned by the application it filters: made again for an application
+    // made after that one is gone, or after none was there to own it.
+    static QPointer<KeyRepeats> watcher;
+    if (watcher && !watcher->parent() && QCoreApplication::instance())
+        delete watcher;
+    if (!watcher)
+        watcher = new KeyRepeats;
     return *watcher;
 }
 

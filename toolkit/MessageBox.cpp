@@ -4,12 +4,11 @@
 
 #include "toolkit/MessageBox.h"
 
+#include "toolkit/AccessibleFactory.h"
 #include "toolkit/KeyRepeats.h"
 #include "toolkit/Prompter.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -65,35 +64,6 @@ QRect availableArea(const QWidget& box)
     return screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
-// Read as an alert whose text is the whole message, not what the label shows of it.
-class AccessibleBox : public QAccessibleWidget {
-public:
-    explicit AccessibleBox(MessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto* box = static_cast<const MessageBox*>(widget());
-        switch (t) {
-        case QAccessible::Name: {
-            const QString title = QAccessibleWidget::text(t);
-            return title.isEmpty() ? box->message() : title;
-        }
-        case QAccessible::Value:
-            return box->message();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-};
-
-QAccessibleInterface* accessibleBox(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(MessageBox::staticMetaObject.className()))
-        if (auto* box = qobject_cast<MessageBox*>(object))
-            return new AccessibleBox(box);
-    return nullptr;
-}
-
 QString menuText(const char* text, QKeySequence::StandardKey key)
 {
     // Qt's own texts for a label's menu, which Qt's translations carry.
@@ -108,12 +78,7 @@ QString menuText(const char* text, QKeySequence::StandardKey key)
 MessageBox::MessageBox(Icon icon, const QString& text, QWidget* parent)
     : QMessageBox(icon, programTitle(), QString(), QMessageBox::Ok, parent), message_(text)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleBox);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-
+    ensureAccessibleFactory();
     setWindowModality(Qt::ApplicationModal);
     // The text may quote what the user typed; it is shown as it is, never as markup.
     setTextFormat(Qt::PlainText);
