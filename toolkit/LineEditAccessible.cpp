@@ -28,9 +28,8 @@ QString pieceAt(const QString& all, int offset, QAccessible::TextBoundaryType ty
     if (size == 0)
         return {};
     const int at = std::clamp(offset, 0, size - 1);
-    QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
-                                                                 : QTextBoundaryFinder::Grapheme,
-                               all);
+    QTextBoundaryFinder finder(
+        type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Grapheme, all);
     finder.setPosition(at);
     int start = finder.isAtBoundary() ? at : static_cast<int>(finder.toPreviousBoundary());
     finder.setPosition(at);
@@ -152,7 +151,7 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                          int* endOffset) const
 {
-    const QString all = shown();
+    QString all = shown();
     if (wholeLine(boundaryType)) {
         *startOffset = 0;
         *endOffset = static_cast<int>(all.size());
@@ -166,8 +165,8 @@ QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
     return pieceAt(all, offset, boundaryType, startOffset, endOffset);
 }
 
-QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                             int* endOffset) const
 {
     const QString all = shown();
     int start = -1;

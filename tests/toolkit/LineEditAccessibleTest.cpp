@@ -72,8 +72,8 @@ TEST_F(LineEditAccessibleTest, IsAnEditableTextNamedWithItsTextAsValue)
 // end gives the whole text, and one run covers it.
 TEST_F(LineEditAccessibleTest, EveryOffsetLiesInTheWholeLineAndInOneRun)
 {
-    const QString texts[] = {QStringLiteral("50"), QStringLiteral("0"), QStringLiteral("12x"),
-                             QStringLiteral("12 345"), QString()};
+    const QString texts[] = {QStringLiteral("50"), QStringLiteral("0"), QStringLiteral("12x"), QStringLiteral("12 345"),
+                             QString()};
     for (const QString& t : texts) {
         SCOPED_TRACE(t.toStdString());
         edit->setText(t);
