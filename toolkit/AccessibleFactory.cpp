@@ -4,6 +4,7 @@
 
 #include "toolkit/AccessibleFactory.h"
 
+#include "toolkit/LineEditAccessible.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/MessageBoxAccessible.h"
 #include "toolkit/NumberBox.h"
@@ -52,6 +53,8 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
         return new LeftOutAccessible(widget);
     if (className == u"QLineEdit" && qobject_cast<NumberBox*>(widget->parentWidget()))
         return new NumberBoxAccessible(static_cast<QLineEdit*>(widget));
+    if (className == u"QLineEdit")
+        return new LineEditAccessible(static_cast<QLineEdit*>(widget));
     if (className == u"Announcer")
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == u"ImageControl")

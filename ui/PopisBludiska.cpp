@@ -22,34 +22,32 @@ QString kresba(const ImageControl& image)
     return image.accessibleDescription().section(QStringLiteral(". "), 0, 0);
 }
 
-}  // namespace
-
-QString popisKresby(const TBludisko& grid, int n)
-{
-    QStringList netvory;
-    for (int y = 1; y <= n; ++y)
-        for (int x = 1; x <= n; ++x)
-            if (grid(x, y).cislo == Netvor)
-                netvory << QStringLiteral("riadok %1, stĺpec %2").arg(y).arg(x);
-    const QString rozmer = QStringLiteral("Bludisko %1 × %1").arg(n);
-    if (netvory.isEmpty())
-        return rozmer + QStringLiteral(", bez netvora");
-    return rozmer + (netvory.size() == 1 ? QStringLiteral(", netvor: ") : QStringLiteral(", netvory: ")) +
-           netvory.join(QStringLiteral("; "));
-}
-
-QString oznamKresby(const TBludisko& grid, int n)
+// Where the monsters of the N x N area stand, as a sentence goes on: ", netvor
+// v riadku 3, stĺpci 7", or ", bez netvora". Words only, so that a screen
+// reader reads it as a sentence rather than spelling out signs.
+QString netvoryKresby(const TBludisko& grid, int n)
 {
     QStringList netvory;
     for (int y = 1; y <= n; ++y)
         for (int x = 1; x <= n; ++x)
             if (grid(x, y).cislo == Netvor)
                 netvory << QStringLiteral("v riadku %1, stĺpci %2").arg(y).arg(x);
-    const QString text = QStringLiteral("Bludisko nakreslené");
     if (netvory.isEmpty())
-        return text + QStringLiteral(", bez netvora");
-    return text + (netvory.size() == 1 ? QStringLiteral(", netvor ") : QStringLiteral(", netvory ")) +
+        return QStringLiteral(", bez netvora");
+    return (netvory.size() == 1 ? QStringLiteral(", netvor ") : QStringLiteral(", netvory ")) +
            netvory.join(QStringLiteral(" a "));
+}
+
+}  // namespace
+
+QString popisKresby(const TBludisko& grid, int n)
+{
+    return QStringLiteral("Bludisko %1 na %1").arg(n) + netvoryKresby(grid, n);
+}
+
+QString oznamKresby(const TBludisko& grid, int n)
+{
+    return QStringLiteral("Bludisko nakreslené") + netvoryKresby(grid, n);
 }
 
 void popisBehu(ImageControl& image, int x, int y)

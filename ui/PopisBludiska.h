@@ -15,7 +15,7 @@ class ImageControl;
 // picture. Coordinates are a cell's column x and row y.
 
 // What a drawing of the N x N area shows: its size and every cell where the
-// grid holds the monster, e.g. "Bludisko 10 × 10, netvor: riadok 3, stĺpec 7".
+// grid holds the monster, e.g. "Bludisko 10 na 10, netvor v riadku 3, stĺpci 7".
 QString popisKresby(const TBludisko& grid, int n);
 
 // What a screen reader is told after a drawing: "Bludisko nakreslené" and where
