@@ -5,6 +5,7 @@
 #include "toolkit/NumberBoxAccessible.h"
 
 #include "toolkit/NumberBox.h"
+#include "toolkit/OneLineText.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -217,6 +218,26 @@ QString NumberBoxAccessible::text(int startOffset, int endOffset) const
     startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
     endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
     return all.mid(startOffset, endOffset - startOffset);
+}
+
+// A screen reader asks for the word or sentence at the caret, which after
+// typing stands at the end: Qt's default lookup would never return there.
+QString NumberBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                              int* endOffset) const
+{
+    return oneLineTextBefore(editor()->text(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString NumberBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                             int* endOffset) const
+{
+    return oneLineTextAfter(editor()->text(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString NumberBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                          int* endOffset) const
+{
+    return oneLineTextAt(editor()->text(), offset, boundaryType, startOffset, endOffset);
 }
 
 int NumberBoxAccessible::characterCount() const

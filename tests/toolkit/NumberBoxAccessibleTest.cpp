@@ -170,6 +170,42 @@ TEST_F(NumberBoxAccessibleTest, ValueIsWhatTheBoxReadsAndTextIsItsText)
     }
 }
 
+// A screen reader asks for the line, the sentence, the word and the character
+// at the caret, which after typing stands at the end of the text: every answer
+// comes back (Qt's default lookup spins for ever on a word or sentence there).
+TEST_F(NumberBoxAccessibleTest, TextByBoundaryAtEveryOffsetTheEndIncluded)
+{
+    for (const QString& text : {QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("12 3"), QString()}) {
+        SCOPED_TRACE(text.toStdString());
+        NumberBox* b = box(1, 20, text);
+        QAccessibleTextInterface* t = spin(b)->textInterface();
+        ASSERT_TRUE(t);
+        const int size = static_cast<int>(text.size());
+        for (int offset = 0; offset <= size; ++offset) {
+            SCOPED_TRACE(offset);
+            int start = -2;
+            int end = -2;
+            for (auto whole : {QAccessible::LineBoundary, QAccessible::SentenceBoundary}) {
+                EXPECT_EQ(t->textAtOffset(offset, whole, &start, &end), text);
+                EXPECT_EQ(start, 0);
+                EXPECT_EQ(end, size);
+            }
+            const QString word = t->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+            if (size > 0) {
+                EXPECT_FALSE(word.isEmpty());
+                EXPECT_EQ(word, text.mid(start, end - start));
+            }
+            const QString character = t->textAtOffset(offset, QAccessible::CharBoundary, &start, &end);
+            EXPECT_EQ(character, offset < size ? text.mid(offset, 1) : QString());
+            const QString before = t->textBeforeOffset(offset, QAccessible::WordBoundary, &start, &end);
+            if (offset == 0)
+                EXPECT_TRUE(before.isEmpty());
+            EXPECT_TRUE(t->textAfterOffset(offset, QAccessible::SentenceBoundary, &start, &end).isEmpty())
+                << "one line is one sentence: nothing comes after it";
+        }
+    }
+}
+
 TEST_F(NumberBoxAccessibleTest, OnlyATypingBoxIsEditable)
 {
     for (bool editorEnabled : {true, false}) {
