@@ -69,11 +69,7 @@ void* LineEditAccessible::interface_cast(QAccessible::InterfaceType t)
 
 void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !edit()->hasSelectedText())
-        return;
-    *startOffset = edit()->selectionStart();
-    *endOffset = edit()->selectionEnd();
+    lineEditSelection(*edit(), selectionIndex, startOffset, endOffset);
 }
 
 int LineEditAccessible::selectionCount() const
@@ -110,10 +106,7 @@ void LineEditAccessible::setCursorPosition(int position)
 
 QString LineEditAccessible::text(int startOffset, int endOffset) const
 {
-    const QString all = shown();
-    startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-    endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-    return all.mid(startOffset, endOffset - startOffset);
+    return oneLineSlice(shown(), startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,

@@ -173,11 +173,7 @@ QVariant NumberBoxAccessible::minimumStepSize() const
 
 void NumberBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !editor()->hasSelectedText())
-        return;
-    *startOffset = editor()->selectionStart();
-    *endOffset = *startOffset + editor()->selectionLength();
+    lineEditSelection(*editor(), selectionIndex, startOffset, endOffset);
 }
 
 int NumberBoxAccessible::selectionCount() const
@@ -214,10 +210,7 @@ void NumberBoxAccessible::setCursorPosition(int position)
 
 QString NumberBoxAccessible::text(int startOffset, int endOffset) const
 {
-    const QString all = editor()->text();
-    startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-    endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-    return all.mid(startOffset, endOffset - startOffset);
+    return oneLineSlice(editor()->text(), startOffset, endOffset);
 }
 
 // A screen reader asks for the word or sentence at the caret, which after

@@ -4,6 +4,7 @@
 
 #include "toolkit/OneLineText.h"
 
+#include <QLineEdit>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -85,4 +86,20 @@ QString oneLineTextAfter(const QString& all, int offset, QAccessible::TextBounda
     }
     *startOffset = *endOffset = -1;
     return {};
+}
+
+QString oneLineSlice(const QString& all, int startOffset, int endOffset)
+{
+    startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+    endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
+void lineEditSelection(const QLineEdit& edit, int selectionIndex, int* startOffset, int* endOffset)
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !edit.hasSelectedText())
+        return;
+    *startOffset = edit.selectionStart();
+    *endOffset = *startOffset + edit.selectionLength();
 }

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QString>
 
+class QLineEdit;
+
 // The text of a one-line field by the accessibility boundaries: a line, a
 // sentence or a paragraph is the whole text at every offset, the end
 // included; a word or a character is found with QTextBoundaryFinder. Each
@@ -18,3 +20,9 @@ QString oneLineTextBefore(const QString& all, int offset, QAccessible::TextBound
                           int* endOffset);
 QString oneLineTextAfter(const QString& all, int offset, QAccessible::TextBoundaryType type, int* startOffset,
                          int* endOffset);
+
+// The text from startOffset to endOffset, both held to the text.
+QString oneLineSlice(const QString& all, int startOffset, int endOffset);
+
+// A line edit's one selection as offsets, 0 and 0 where it has none.
+void lineEditSelection(const QLineEdit& edit, int selectionIndex, int* startOffset, int* endOffset);
