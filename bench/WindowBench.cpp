@@ -7,7 +7,7 @@
 #include "BareWindow.h"
 #include "Rounds.h"
 #include "WindowRig.h"
-#include "ui/TraceFile.h"
+#include "cli/TraceFile.h"
 
 #include <QApplication>
 #include <QPushButton>

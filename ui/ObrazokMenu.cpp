@@ -4,10 +4,10 @@
 
 #include "ui/ObrazokMenu.h"
 
+#include "cli/Worksheet.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
 #include "ui/Unit1.h"
-#include "ui/Worksheet.h"
 
 #include <QClipboard>
 #include <QFileDialog>

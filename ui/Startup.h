@@ -4,7 +4,8 @@
 
 #pragma once
 
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
+#include "cli/Headless.h"
 #include "ui/DisplayCheck.h"
 
 #include <memory>
@@ -14,15 +15,6 @@ class MtRandom;
 class TForm1;
 class TraceFile;
 struct TForm1Env;
-
-// Reads the command line under a QCoreApplication of its own, gone when this
-// returns, so that no display is needed: prints the help, the version or the
-// usage error and gives the exit status, or nothing when the program goes on
-// with `options`.
-std::optional<int> readCommandLine(int argc, char* argv[], Options& options);
-
-// --export without a window, on Qt's offscreen platform.
-int exportWithoutWindow(const Options& options);
 
 // What the window takes from the command line: the seeded generator, the
 // trace, the presets and the two clicks of --draw.

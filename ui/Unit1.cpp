@@ -8,6 +8,8 @@
 #include "ui/Unit1.h"
 
 #include "maze/Generator.h"
+#include "render/NumberedRendering.h"
+#include "render/TrailRendering.h"
 #include "toolkit/AccessibleSleep.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/Canvas.h"
@@ -18,9 +20,7 @@
 #include "toolkit/NumberBox.h"
 #include "toolkit/StackLimit.h"
 #include "toolkit/WindowFlush.h"
-#include "ui/NumberedRendering.h"
 #include "ui/PopisBludiska.h"
-#include "ui/TrailRendering.h"
 #include "view/MazeDrawing.h"
 
 #include <QApplication>

@@ -198,8 +198,9 @@ TEST_F(NumberBoxAccessibleTest, TextByBoundaryAtEveryOffsetTheEndIncluded)
             const QString character = t->textAtOffset(offset, QAccessible::CharBoundary, &start, &end);
             EXPECT_EQ(character, offset < size ? text.mid(offset, 1) : QString());
             const QString before = t->textBeforeOffset(offset, QAccessible::WordBoundary, &start, &end);
-            if (offset == 0)
+            if (offset == 0) {
                 EXPECT_TRUE(before.isEmpty());
+            }
             EXPECT_TRUE(t->textAfterOffset(offset, QAccessible::SentenceBoundary, &start, &end).isEmpty())
                 << "one line is one sentence: nothing comes after it";
         }

@@ -6,7 +6,8 @@
 // the worksheet's crop and scale, the PDF page, and the presets as the window
 // takes them.
 
-#include "ui/Export.h"
+#include "cli/Export.h"
+#include "cli/Worksheet.h"
 #include "maze/RandomSource.h"
 #include "search/Trace.h"
 #include "support/RecordingPrompter.h"
@@ -14,7 +15,6 @@
 #include "toolkit/NumberBox.h"
 #include "ui/Startup.h"
 #include "ui/Unit1.h"
-#include "ui/Worksheet.h"
 
 #include <QBuffer>
 #include <QFrame>

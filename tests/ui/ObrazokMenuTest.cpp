@@ -6,11 +6,11 @@
 // that a right click during a run does nothing.
 
 #include "ui/ObrazokMenu.h"
+#include "cli/Worksheet.h"
 #include "support/RecordingPrompter.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/NumberBox.h"
 #include "ui/Unit1.h"
-#include "ui/Worksheet.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,10 +6,10 @@
 // one's entry and backtrack steps, read from what the surface, the log and the
 // mark hold at each repaint.
 
+#include "render/NumberedRendering.h"
+#include "render/TrailRendering.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/MemoLog.h"
-#include "ui/NumberedRendering.h"
-#include "ui/TrailRendering.h"
 #include "view/Geometry.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/RenderTarget.h"
+#include "render/RenderTarget.h"
 
 std::optional<QString> SearchTexts::outcome(Vysledok v) const
 {

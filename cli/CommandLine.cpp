@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

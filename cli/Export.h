@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <QImage>
 

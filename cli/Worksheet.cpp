@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/Worksheet.h"
+#include "cli/Worksheet.h"
 
-#include "ui/WholeFile.h"
+#include "cli/WholeFile.h"
 #include "view/Geometry.h"
 
 #include <QBuffer>

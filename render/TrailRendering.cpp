@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/TrailRendering.h"
+#include "render/TrailRendering.h"
 
 #include "toolkit/Canvas.h"
 #include "toolkit/MemoLog.h"

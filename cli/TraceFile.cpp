@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/TraceFile.h"
+#include "cli/TraceFile.h"
 
 TraceFile::TraceFile(const QString& path, std::FILE* err) : file_(path), err_(err) {}
 

@@ -4,8 +4,8 @@
 
 #pragma once
 
+#include "cli/WholeFile.h"
 #include "search/Trace.h"
-#include "ui/WholeFile.h"
 
 #include <cstdio>
 #include <optional>

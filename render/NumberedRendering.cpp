@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/NumberedRendering.h"
+#include "render/NumberedRendering.h"
 
 #include "toolkit/Canvas.h"
 #include "toolkit/MemoLog.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/WholeFile.h"
+#include "cli/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>

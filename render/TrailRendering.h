@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/RenderTarget.h"
+#include "render/RenderTarget.h"
 
 // The path search's steps: a 5-pixel blue segment from centre to centre,
 // painted over in white when the walk backs out, the whole window repainted

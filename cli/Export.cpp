@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/Export.h"
+#include "cli/Export.h"
 
+#include "cli/TraceFile.h"
+#include "cli/Worksheet.h"
 #include "maze/Generator.h"
+#include "render/NumberedRendering.h"
+#include "render/TrailRendering.h"
 #include "search/Trace.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/IntText.h"
-#include "ui/NumberedRendering.h"
-#include "ui/TraceFile.h"
-#include "ui/TrailRendering.h"
-#include "ui/Worksheet.h"
 #include "view/Geometry.h"
 #include "view/MazeDrawing.h"
 

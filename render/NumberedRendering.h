@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "ui/RenderTarget.h"
+#include "render/RenderTarget.h"
 
 // The numbered search's steps: a 17 x 17 blue square with the step number in
 // white on each free cell entered, painted white when the walk backs out, the
