@@ -219,7 +219,7 @@ void registerAll()
     for (auto* b : {benchmark::RegisterBenchmark("walk/cutoff5x5", walk, cut, 0L, CutOffEntries, 20),
                     benchmark::RegisterBenchmark("walk/open6x6", walk, open6, OpenStop, OpenStop, 8),
                     benchmark::RegisterBenchmark("walk/traced_cutoff5x5", tracedWalk, cut, CutOffEntries, 5)})
-        b->UseManualTime()->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+        b->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
     for (std::int32_t count : {0, 50, 1'000'000, std::numeric_limits<std::int32_t>::max()})
         benchmark::RegisterBenchmark(("generate/" + std::to_string(count)).c_str(), generation, count)

@@ -2,9 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The smallest Qt window worth comparing with: one button, ending once painted.
-#include "QuitAfterPaint.h"
-
+// The smallest Qt window worth comparing with: one button. Run, like the
+// program, with bench_quit_after_paint preloaded, which ends it once painted.
 #include <QApplication>
 #include <QPushButton>
 #include <QWidget>
@@ -16,8 +15,6 @@ int main(int argc, char* argv[])
     window.resize(883, 683);
     QPushButton button(QStringLiteral("OK"), &window);
     button.move(20, 20);
-    QuitAfterPaint quitter;
-    window.installEventFilter(&quitter);
     window.show();
     return QApplication::exec();
 }

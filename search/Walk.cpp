@@ -11,8 +11,20 @@
 
 namespace {
 
-// The fixed order of the tries at every cell.
-constexpr std::array<int, 4> poradie{Vpravo, Vlavo, Dole, Hore};
+struct Pohyb {
+    int smer;
+    int dx;
+    int dy;
+};
+
+constexpr Pohyb pohyb(int smer)
+{
+    return {smer, smerDx(smer), smerDy(smer)};
+}
+
+// The fixed order of the tries at every cell, with each move's offsets, so a
+// try costs a table read rather than a chain of tests of the direction.
+constexpr std::array<Pohyb, 4> poradie{pohyb(Vpravo), pohyb(Vlavo), pohyb(Dole), pohyb(Hore)};
 
 struct Volanie {
     int x;
@@ -40,16 +52,18 @@ bool vstup(TBludisko& grid, RunFlags flags, Rendering& rendering, const Volanie&
         rendering.stopSeen(v.x, v.y, v.krok, v.smer);
         return false;
     }
-    if (grid(v.x, v.y).cislo > 0)
+    const TBunka& cell = grid(v.x, v.y);
+    if (cell.cislo > 0)
         return false;
     rendering.entry(v.x, v.y, v.krok, v.smer);
     // Checked before the found text and the delay: a search nested in the
     // delay clears the marks, which is no fault of this rendering.
-    if (const int mark = grid(v.x, v.y).cislo; mark != v.krok && mark != Netvor)
-        neoznacena(v, mark);
-    if (grid(v.x, v.y).cislo == Netvor) {
+    const int mark = cell.cislo;
+    if (mark == Netvor) [[unlikely]] {
         rendering.found();
         flags.najdeny = true;
+    } else if (mark != v.krok) [[unlikely]] {
+        neoznacena(v, mark);
     }
     rendering.delay();
     return true;
@@ -68,11 +82,11 @@ void hladaj(TBludisko& grid, RunFlags flags, Rendering& rendering, int x, int y,
     while (!cesta.empty()) {
         Volanie& v = cesta.back();
         if (v.dalsi < static_cast<int>(poradie.size())) {
-            const int s = poradie[static_cast<std::size_t>(v.dalsi++)];
+            const Pohyb& p = poradie[static_cast<std::size_t>(v.dalsi++)];
             // The wall is read at the try: a build run during the delay may have rewritten it.
-            if (flags.najdeny || grid(v.x, v.y).steny[static_cast<std::size_t>(s)])
+            if (flags.najdeny || grid(v.x, v.y).steny[static_cast<std::size_t>(p.smer)])
                 continue;
-            const Volanie dalsi{v.x + smerDx(s), v.y + smerDy(s), v.krok + 1, s};
+            const Volanie dalsi{v.x + p.dx, v.y + p.dy, v.krok + 1, p.smer};
             if (vstup(grid, flags, rendering, dalsi))
                 cesta.push_back(dalsi);  // v may dangle from here on
             continue;
