@@ -7,19 +7,19 @@
 #include "maze/RandomSource.h"
 #include "toolkit/IntText.h"
 #include "toolkit/NumberBox.h"
+#include "ui/BludiskoSubor.h"
 #include "ui/DisplayCheck.h"
 #include "ui/Export.h"
+#include "ui/ProgramText.h"
 #include "ui/TraceFile.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -44,12 +44,8 @@ void stepTo(NumberBox& box, int target)
 
 std::optional<int> readCommandLine(int argc, char* argv[], Options& options)
 {
-    QCoreApplication core(argc, argv);
-    QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("bludisko"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&translator);
-
-    const ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments());
+    // From main's own bytes, before Qt would decode them with a loss.
+    const ParsedCommandLine parsed = parseCommandLine(argc, argv);
     switch (parsed.action) {
     case ParsedCommandLine::Action::Help:
         printTo(stdout, helpText());
@@ -58,8 +54,12 @@ std::optional<int> readCommandLine(int argc, char* argv[], Options& options)
         printTo(stdout, versionText());
         return ExitOk;
     case ParsedCommandLine::Action::BadUsage:
-        printTo(stderr, QStringLiteral("bludisko: %1\nTry 'bludisko --help'.\n").arg(parsed.error));
+        printTo(stderr,
+                programText("bludisko: %1").arg(parsed.error) + u'\n' + programText("Try 'bludisko --help'.") + u'\n');
         return ExitUsage;
+    case ParsedCommandLine::Action::FileProblem:
+        printTo(stderr, programText("bludisko: %1").arg(parsed.error) + u'\n');
+        return ExitFailure;
     case ParsedCommandLine::Action::Run:
         break;
     }
@@ -90,13 +90,13 @@ WindowSession::~WindowSession() = default;
 std::optional<int> WindowSession::open()
 {
     if (const auto display = display_.unopenableDisplay(chosenPlatform())) {
-        printTo(stderr, QStringLiteral("bludisko: cannot open display '%1'\n").arg(*display));
+        printTo(stderr, programText("bludisko: %1").arg(programText("cannot open display '%1'").arg(*display)) + u'\n');
         return ExitFailure;
     }
     if (!options_.tracePath.isEmpty()) {
         trace_ = std::make_unique<TraceFile>(options_.tracePath, stderr);
         if (const auto problem = trace_->open()) {
-            printTo(stderr, QStringLiteral("bludisko: %1\n").arg(*problem));
+            printTo(stderr, programText("bludisko: %1").arg(*problem) + u'\n');
             return ExitFailure;
         }
     }
@@ -116,6 +116,13 @@ void WindowSession::fill(TForm1Env& env)
 void WindowSession::applyTo(TForm1& form)
 {
     applyPresets(form, options_);
+    if (options_.maze) {
+        // As "Otvoriť bludisko…" would open it; the build has nothing left to do.
+        otvorBludisko(form, *options_.maze);
+        if (options_.draw)
+            QTimer::singleShot(0, &form, [&form] { form.btnKresli->click(); });
+        return;
+    }
     if (!options_.draw)
         return;
     // Once the event loop runs, as two clicks would come.
