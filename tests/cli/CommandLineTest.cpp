@@ -585,6 +585,36 @@ TEST_F(Export, MazeSavedAndOpenedAgainGivesTheSamePicture)
     EXPECT_EQ(QByteArray(moved).replace('M', ' '), withoutMonster);
 }
 
+// Every maze drawn in the guides (a code block under "bludisko maze 1") opens, and is written back as drawn.
+TEST_F(Export, EveryMazeOfTheGuidesOpensAndIsSavedAsDrawn)
+{
+    int mazes = 0;
+    const QDir docs(QStringLiteral(BLUDISKO_SOURCE_DIR "/docs"));
+    for (const QString& name : docs.entryList({QStringLiteral("*.md"), QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile file(docs.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList blocks = name.endsWith(u".txt") ? QStringList{text} : text.split(QStringLiteral("```"));
+        for (const QString& block : blocks) {
+            const QString maze = block.trimmed() + u'\n';
+            if (!maze.startsWith(QStringLiteral("bludisko maze 1\n")))
+                continue;
+            ++mazes;
+            QFile in(path(QStringLiteral("in.txt")));
+            ASSERT_TRUE(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            in.write(maze.toUtf8());
+            in.close();
+            QFile::remove(path(QStringLiteral("out.txt")));
+            const Result r = run({"--maze", in.fileName(), "--save-maze", path(QStringLiteral("out.txt"))});
+            ASSERT_EQ(r.status, 0) << name.toStdString() << ": " << r.err;
+            QFile out(path(QStringLiteral("out.txt")));
+            ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(out.readAll()), maze) << name.toStdString();
+        }
+    }
+    EXPECT_GE(mazes, 6) << "the guides' mazes were not found";
+}
+
 TEST_F(Export, ARepeatedOptionCountsAsGivenLast)
 {
     const Result r = run({"--export", path("m.png"), "--size", "25", "--size", "5", "--scale", "9", "--scale", "1"});
