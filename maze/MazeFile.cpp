@@ -53,7 +53,7 @@ public:
             if (const auto e = i % 2 == 0 ? rohy(i / 2) : bunky(i / 2 + 1))
                 return *e;
         }
-        for (std::size_t r = static_cast<std::size_t>(2 * n_ + 2); r < lines_.size(); ++r)
+        for (std::size_t r = 2 * static_cast<std::size_t>(n_) + 2; r < lines_.size(); ++r)
             if (!lines_[r].empty())
                 return ChybaSuboru{ChybaBludiska::NavyseRiadok, static_cast<int>(r) + 1, 1};
         if (out_.netvorX == 0)
@@ -95,12 +95,12 @@ private:
     std::optional<ChybaSuboru> rohy(int y)
     {
         const int riadok = 2 * y + 2;
-        const std::string_view line = lines_[static_cast<std::size_t>(riadok - 1)];
+        const std::string_view line = lines_[static_cast<std::size_t>(riadok) - 1];
         if (const auto e = dlzka(line, riadok))
             return e;
         const bool okraj = y == 0 || y == n_;
         for (int x = 0; x <= n_; ++x) {
-            const std::size_t at = static_cast<std::size_t>(3 * x);
+            const std::size_t at = 3 * static_cast<std::size_t>(x);
             if (line[at] != '+')
                 return ChybaSuboru{ChybaBludiska::Roh, riadok, 3 * x + 1};
             if (x == n_)
@@ -126,11 +126,11 @@ private:
     std::optional<ChybaSuboru> bunky(int y)
     {
         const int riadok = 2 * y + 1;
-        const std::string_view line = lines_[static_cast<std::size_t>(riadok - 1)];
+        const std::string_view line = lines_[static_cast<std::size_t>(riadok) - 1];
         if (const auto e = dlzka(line, riadok))
             return e;
         for (int x = 0; x <= n_; ++x) {
-            const std::size_t at = static_cast<std::size_t>(3 * x);
+            const std::size_t at = 3 * static_cast<std::size_t>(x);
             const char wall = line[at];
             const bool okraj = x == 0 || x == n_;
             if (wall != '|' && (okraj || wall != ' '))
@@ -142,17 +142,25 @@ private:
             }
             if (x == n_)
                 break;
-            for (std::size_t i = at + 1; i <= at + 2; ++i) {
-                const int stlpec = static_cast<int>(i) + 1;
-                if (line[i] == ' ')
-                    continue;
-                if (line[i] != 'M')
-                    return ChybaSuboru{ChybaBludiska::Bunka, riadok, stlpec};
-                if (out_.netvorX != 0)
-                    return ChybaSuboru{ChybaBludiska::DruhyNetvor, riadok, stlpec};
-                out_.netvorX = x + 1;
-                out_.netvorY = y;
-            }
+            if (const auto e = bunka(line, at, x + 1, y, riadok))
+                return e;
+        }
+        return std::nullopt;
+    }
+
+    // The two characters of cell (x, y) from `at` + 1: spaces, or the monster.
+    std::optional<ChybaSuboru> bunka(std::string_view line, std::size_t at, int x, int y, int riadok)
+    {
+        for (std::size_t i = at + 1; i <= at + 2; ++i) {
+            const int stlpec = static_cast<int>(i) + 1;
+            if (line[i] == ' ')
+                continue;
+            if (line[i] != 'M')
+                return ChybaSuboru{ChybaBludiska::Bunka, riadok, stlpec};
+            if (out_.netvorX != 0)
+                return ChybaSuboru{ChybaBludiska::DruhyNetvor, riadok, stlpec};
+            out_.netvorX = x;
+            out_.netvorY = y;
         }
         return std::nullopt;
     }
@@ -161,7 +169,7 @@ private:
     {
         if (const auto c = mimoAscii(line))
             return ChybaSuboru{ChybaBludiska::ZnakMimoAscii, riadok, *c};
-        const std::size_t want = static_cast<std::size_t>(3 * n_ + 1);
+        const std::size_t want = 3 * static_cast<std::size_t>(n_) + 1;
         if (line.size() < want)
             return ChybaSuboru{ChybaBludiska::KratkyRiadok, riadok, static_cast<int>(line.size()) + 1};
         if (line.size() > want)

@@ -64,7 +64,7 @@ struct ChybaSuboru {
 
 inline constexpr std::string_view HlavickaBludiska = "bludisko maze 1";
 // A maze of 20 x 20 takes some 2.5 kB; anything much larger is not one.
-inline constexpr std::size_t NajvacsiSuborBludiska = 64 * 1024;
+inline constexpr std::size_t NajvacsiSuborBludiska = std::size_t{64} * 1024;
 
 // Reads a whole file's text; a maze, or the first thing wrong with it.
 std::variant<SuborBludiska, ChybaSuboru> citajBludisko(std::string_view text);

@@ -110,64 +110,83 @@ ExportRun runExport(const Options& options, RandomSource& random, Trace* trace)
     return run;
 }
 
+namespace {
+
+// The bytes into an opened file and the file put in place; nothing on success, else why not.
+std::optional<QString> writeWhole(WholeFile& file, const QByteArray& bytes)
+{
+    if (!file.write(bytes)) {
+        const QString problem = file.error();
+        file.cancel();
+        return problem;
+    }
+    return file.commit();
+}
+
+// The files an export names, opened before the build and the search, so that a
+// missing folder, a forbidden one or a name too long is told at once and costs
+// no search; none is in place before the end.
+struct ExportFiles {
+    std::optional<WholeFile> picture;
+    std::optional<WholeFile> maze;
+    std::unique_ptr<TraceFile> trace;
+
+    std::optional<QString> open(const Options& options, std::FILE* err)
+    {
+        for (const auto& [path, file] : {std::pair{&options.exportPath, &picture}, {&options.saveMazePath, &maze}}) {
+            if (path->isEmpty())
+                continue;
+            file->emplace(*path);
+            if (auto problem = (*file)->open()) {
+                file->reset();
+                cancel();
+                return problem;
+            }
+        }
+        if (options.tracePath.isEmpty())
+            return std::nullopt;
+        trace = std::make_unique<TraceFile>(options.tracePath, err);
+        auto problem = trace->open();
+        if (problem)
+            cancel();
+        return problem;
+    }
+
+    void cancel()
+    {
+        for (std::optional<WholeFile>* file : {&picture, &maze})
+            if (*file)
+                (*file)->cancel();
+    }
+};
+
+}  // namespace
+
 int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err)
 {
     const auto fail = [err](const QString& problem, int status) {
         print(err, programText("bludisko: %1").arg(problem));
         return status;
     };
-    // Every file is opened before the build and the search, so that a missing
-    // folder, a forbidden one or a name too long is told at once and costs no
-    // search; none is in place before the end.
-    std::optional<WholeFile> picture;
-    std::optional<WholeFile> mazeFile;
-    std::unique_ptr<TraceFile> traceFile;
-    const auto cancelAll = [&] {
-        for (std::optional<WholeFile>* file : {&picture, &mazeFile})
-            if (*file)
-                (*file)->cancel();
-    };
-    for (const auto& [path, file] : {std::pair{&options.exportPath, &picture}, {&options.saveMazePath, &mazeFile}}) {
-        if (path->isEmpty())
-            continue;
-        file->emplace(*path);
-        if (auto problem = (*file)->open()) {
-            file->reset();
-            cancelAll();
-            return fail(*problem, ExitFailure);
-        }
-    }
-    if (!options.tracePath.isEmpty()) {
-        traceFile = std::make_unique<TraceFile>(options.tracePath, err);
-        if (auto problem = traceFile->open()) {
-            cancelAll();
-            return fail(*problem, ExitFailure);
-        }
-    }
+    ExportFiles files;
+    if (auto problem = files.open(options, err))
+        return fail(*problem, ExitFailure);
 
     MtRandom random(options.seed.value_or(seedFromClock()));
-    const ExportRun run = runExport(options, random, traceFile ? &traceFile->trace() : nullptr);
-    const bool traceWritten = !traceFile || traceFile->commit();
+    const ExportRun run = runExport(options, random, files.trace ? &files.trace->trace() : nullptr);
+    const bool traceWritten = !files.trace || files.trace->commit();
 
     // The maze file holds the maze whatever the search did.
-    const auto writeWhole = [&](std::optional<WholeFile>& file, const QByteArray& bytes) -> std::optional<QString> {
-        if (!file->write(bytes)) {
-            const QString problem = file->error();
-            file->cancel();
-            return problem;
-        }
-        return file->commit();
-    };
-    if (mazeFile)
-        if (auto problem = writeWhole(mazeFile, QByteArray::fromStdString(run.mazeFile))) {
-            if (picture)
-                picture->cancel();
+    if (files.maze)
+        if (auto problem = writeWhole(*files.maze, QByteArray::fromStdString(run.mazeFile))) {
+            if (files.picture)
+                files.picture->cancel();
             return fail(*problem, ExitFailure);
         }
-    if (!picture)
+    if (!files.picture)
         return traceWritten ? ExitOk : ExitFailure;
     if (run.limitReached) {
-        picture->cancel();
+        files.picture->cancel();
         return fail(programText("the search made %1 entries without ending; no picture is written "
                                 "(--max-entries lets it run longer)")
                         .arg(options.maxEntries),
@@ -179,7 +198,7 @@ int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err
     const QByteArray bytes = pictureFormat(options.exportPath) == PictureFormat::Pdf
                                  ? pdfBytes(sheet)
                                  : pngBytes(sheet, options.scale.value_or(defaults::Scale));
-    if (auto problem = writeWhole(picture, bytes))
+    if (auto problem = writeWhole(*files.picture, bytes))
         return fail(*problem, ExitFailure);
     return traceWritten ? ExitOk : ExitFailure;
 }

@@ -116,20 +116,21 @@ void WindowSession::fill(TForm1Env& env)
 void WindowSession::applyTo(TForm1& form)
 {
     applyPresets(form, options_);
-    if (options_.maze) {
-        // As "Otvoriť bludisko…" would open it; the build has nothing left to do.
+    // As "Otvoriť bludisko…" would open it; the build then has nothing left to do.
+    const bool opened = options_.maze.has_value();
+    if (opened)
         otvorBludisko(form, *options_.maze);
-        if (options_.draw)
-            QTimer::singleShot(0, &form, [&form] { form.btnKresli->click(); });
-        return;
-    }
     if (!options_.draw)
         return;
     // Once the event loop runs, as two clicks would come.
     auto* clicks = new QTimer(&form);
     clicks->setSingleShot(true);
-    QObject::connect(clicks, &QTimer::timeout, &form, [&form, clicks] {
+    QObject::connect(clicks, &QTimer::timeout, &form, [&form, clicks, opened] {
         clicks->deleteLater();
+        if (opened) {
+            form.btnKresli->click();
+            return;
+        }
         // A count the build refuses shows its error box, and no drawing follows.
         const bool countConverts = tryStrToInt(form.Edit1->text().toStdString()).has_value();
         form.btnVytvor->click();
