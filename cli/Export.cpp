@@ -4,9 +4,11 @@
 
 #include "cli/Export.h"
 
+#include "cli/ProgramText.h"
 #include "cli/TraceFile.h"
 #include "cli/Worksheet.h"
 #include "maze/Generator.h"
+#include "maze/MazeFile.h"
 #include "render/NumberedRendering.h"
 #include "render/TrailRendering.h"
 #include "search/Trace.h"
@@ -16,6 +18,7 @@
 #include "view/MazeDrawing.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,17 +59,21 @@ private:
 ExportRun runExport(const Options& options, RandomSource& random, Trace* trace)
 {
     const int n = options.n();
-    const RiadokStlpec monster = orZaSize(options.monster, {8, 8}, n);
-    const RiadokStlpec start = orZaSize(options.start, {1, 1}, n);
-    const std::string count = options.walls.value_or(QStringLiteral("50")).toStdString();
+    const RiadokStlpec monster = orZaSize(options.monster, defaults::Monster, n);
+    const RiadokStlpec start = orZaSize(options.start, defaults::Start, n);
+    const std::string count = options.wallsText();
 
     TBludisko grid;
-    vytvorBludisko(
-        grid, n, monster.stlpec, monster.riadok, [&] { return strToInt(count); }, random);
+    if (options.maze)
+        vlozBludisko(grid, *options.maze, monster.stlpec, monster.riadok);
+    else
+        vytvorBludisko(
+            grid, n, monster.stlpec, monster.riadok, [&] { return strToInt(count); }, random);
+    ExportRun run;
+    run.mazeFile = zapisBludisko(grid, n, monster.stlpec, monster.riadok);
     Canvas canvas(QSize(geometria::SirkaPlochy, geometria::VyskaPlochy));
     vykresliBludisko(canvas, grid, n, geometria::SirkaPlochy, geometria::VyskaPlochy);
 
-    ExportRun run;
     if (options.search != ExportSearch::None) {
         bool najdeny = false;
         bool zastaveny = false;
@@ -103,56 +110,95 @@ ExportRun runExport(const Options& options, RandomSource& random, Trace* trace)
     return run;
 }
 
+namespace {
+
+// The bytes into an opened file and the file put in place; nothing on success, else why not.
+std::optional<QString> writeWhole(WholeFile& file, const QByteArray& bytes)
+{
+    if (!file.write(bytes)) {
+        const QString problem = file.error();
+        file.cancel();
+        return problem;
+    }
+    return file.commit();
+}
+
+// The files an export names, opened before the build and the search, so that a
+// missing folder, a forbidden one or a name too long is told at once and costs
+// no search; none is in place before the end.
+struct ExportFiles {
+    std::optional<WholeFile> picture;
+    std::optional<WholeFile> maze;
+    std::unique_ptr<TraceFile> trace;
+
+    std::optional<QString> open(const Options& options, std::FILE* err)
+    {
+        for (const auto& [path, file] : {std::pair{&options.exportPath, &picture}, {&options.saveMazePath, &maze}}) {
+            if (path->isEmpty())
+                continue;
+            file->emplace(*path);
+            if (auto problem = (*file)->open()) {
+                file->reset();
+                cancel();
+                return problem;
+            }
+        }
+        if (options.tracePath.isEmpty())
+            return std::nullopt;
+        trace = std::make_unique<TraceFile>(options.tracePath, err);
+        auto problem = trace->open();
+        if (problem)
+            cancel();
+        return problem;
+    }
+
+    void cancel()
+    {
+        for (std::optional<WholeFile>* file : {&picture, &maze})
+            if (*file)
+                (*file)->cancel();
+    }
+};
+
+}  // namespace
+
 int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err)
 {
     const auto fail = [err](const QString& problem, int status) {
-        print(err, QStringLiteral("bludisko: ") + problem);
+        print(err, programText("bludisko: %1").arg(problem));
         return status;
     };
-    if (!pictureFormat(options.exportPath))
-        return fail(QStringLiteral("cannot write '%1': the name must end in .png or .pdf").arg(options.exportPath),
-                    ExitFailure);
-    const std::string count = options.walls.value_or(QStringLiteral("50")).toStdString();
-    if (!tryStrToInt(count))
-        return fail(QString::fromStdString(ConversionError(count).message()) + u'.', ExitUsage);
-
-    // Both files are opened before the search, so that a missing folder or a
-    // forbidden one is told at once; neither is in place before the end.
-    WholeFile picture(options.exportPath);
-    if (auto problem = picture.open())
+    ExportFiles files;
+    if (auto problem = files.open(options, err))
         return fail(*problem, ExitFailure);
-    std::unique_ptr<TraceFile> traceFile;
-    if (!options.tracePath.isEmpty()) {
-        traceFile = std::make_unique<TraceFile>(options.tracePath, err);
-        if (auto problem = traceFile->open()) {
-            picture.cancel();
-            return fail(*problem, ExitFailure);
-        }
-    }
 
     MtRandom random(options.seed.value_or(seedFromClock()));
-    const ExportRun run = runExport(options, random, traceFile ? &traceFile->trace() : nullptr);
-    const bool traceWritten = !traceFile || traceFile->commit();
+    const ExportRun run = runExport(options, random, files.trace ? &files.trace->trace() : nullptr);
+    const bool traceWritten = !files.trace || files.trace->commit();
 
+    // The maze file holds the maze whatever the search did.
+    if (files.maze)
+        if (auto problem = writeWhole(*files.maze, QByteArray::fromStdString(run.mazeFile))) {
+            if (files.picture)
+                files.picture->cancel();
+            return fail(*problem, ExitFailure);
+        }
+    if (!files.picture)
+        return traceWritten ? ExitOk : ExitFailure;
     if (run.limitReached) {
-        picture.cancel();
-        return fail(QStringLiteral("the search made %1 entries without ending; no picture is written "
-                                   "(--max-entries lets it run longer)")
+        files.picture->cancel();
+        return fail(programText("the search made %1 entries without ending; no picture is written "
+                                "(--max-entries lets it run longer)")
                         .arg(options.maxEntries),
                     ExitEntryLimit);
     }
     if (!run.outcome.isEmpty())
         print(out, run.outcome);
     const QImage sheet = worksheetPicture(run.surface, options.n());
-    const QByteArray bytes = pictureFormat(options.exportPath) == PictureFormat::Png
-                                 ? pngBytes(sheet, options.scale.value_or(1))
-                                 : pdfBytes(sheet);
-    if (!picture.write(bytes)) {
-        const QString problem = picture.error();
-        picture.cancel();
-        return fail(problem, ExitFailure);
-    }
-    if (auto problem = picture.commit())
+    const QByteArray bytes = pictureFormat(options.exportPath) == PictureFormat::Pdf
+                                 ? pdfBytes(sheet)
+                                 : pngBytes(sheet, options.scale.value_or(defaults::Scale));
+    if (auto problem = writeWhole(*files.picture, bytes))
         return fail(*problem, ExitFailure);
     return traceWritten ? ExitOk : ExitFailure;
 }

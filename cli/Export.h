@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <string>
 
 class RandomSource;
 class Trace;
@@ -17,14 +18,17 @@ class Trace;
 struct ExportRun {
     QImage surface;
     bool limitReached = false;
-    QString outcome;  // the search's own words for its end; empty without a search
+    QString outcome;       // the search's own words for its end; empty without a search
+    std::string mazeFile;  // the maze as it was built, before the search, as a maze file
 };
 
-// Builds the maze from the options as the window's first build would, draws
+// Builds the maze from the options as the window's first build would (or puts
+// the maze file's maze in), draws
 // it, and runs the asked-for search at no delay and without boxes, stopping it
 // after options.maxEntries entries. The wall count must convert.
 ExportRun runExport(const Options& options, RandomSource& random, Trace* trace);
 
-// --export from start to end: the checks, the trace, the picture written whole.
+// --export and --save-maze from start to end: the files opened, the trace, the
+// maze file and the picture written whole.
 // Messages go to `out` and `err`; the result is the exit status.
 int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err);

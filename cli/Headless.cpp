@@ -5,11 +5,9 @@
 #include "cli/Headless.h"
 
 #include "cli/Export.h"
+#include "cli/ProgramText.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QLocale>
-#include <QTranslator>
 
 void printTo(std::FILE* stream, const QString& text)
 {
@@ -19,12 +17,8 @@ void printTo(std::FILE* stream, const QString& text)
 
 std::optional<int> readCommandLine(int argc, char* argv[], Options& options)
 {
-    QCoreApplication core(argc, argv);
-    QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("bludisko"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&translator);
-
-    const ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments());
+    // From main's own bytes, before Qt would decode them with a loss.
+    const ParsedCommandLine parsed = parseCommandLine(argc, argv);
     switch (parsed.action) {
     case ParsedCommandLine::Action::Help:
         printTo(stdout, helpText());
@@ -33,8 +27,12 @@ std::optional<int> readCommandLine(int argc, char* argv[], Options& options)
         printTo(stdout, versionText());
         return ExitOk;
     case ParsedCommandLine::Action::BadUsage:
-        printTo(stderr, QStringLiteral("bludisko: %1\nTry 'bludisko --help'.\n").arg(parsed.error));
+        printTo(stderr,
+                programText("bludisko: %1").arg(parsed.error) + u'\n' + programText("Try 'bludisko --help'.") + u'\n');
         return ExitUsage;
+    case ParsedCommandLine::Action::FileProblem:
+        printTo(stderr, programText("bludisko: %1").arg(parsed.error) + u'\n');
+        return ExitFailure;
     case ParsedCommandLine::Action::Run:
         break;
     }

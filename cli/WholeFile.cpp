@@ -4,10 +4,17 @@
 
 #include "cli/WholeFile.h"
 
+#include "cli/FileNames.h"
+#include "cli/ProgramText.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 
 WholeFile::WholeFile(const QString& path) : path_(path), file_(path)
 {
@@ -19,12 +26,19 @@ std::optional<QString> WholeFile::open()
 {
     const QFileInfo target(path_);
     if (target.exists() && !target.isFile())
-        return QStringLiteral("'%1' is not a regular file").arg(path_);
+        return programText("'%1' is not a regular file").arg(path_);
     if (!target.dir().exists())
-        return QStringLiteral("cannot write '%1': the folder '%2' does not exist").arg(path_, target.path());
+        return programText("cannot write '%1': the folder '%2' does not exist").arg(path_, target.path());
+    if (isThisProgram(path_))
+        return programText("cannot write '%1': it is this program itself").arg(path_);
+    // The temporary file's name is shortened to fit; the rename at the end would fail.
+    const long longestName = ::pathconf(QFile::encodeName(target.absolutePath()).constData(), _PC_NAME_MAX);
+    if ((longestName > 0 && QFile::encodeName(target.fileName()).size() > longestName) ||
+        QFile::encodeName(target.absoluteFilePath()).size() >= PATH_MAX)
+        return programText("cannot write '%1': %2").arg(path_, qt_error_string(ENAMETOOLONG));
     // Unbuffered: the caller gathers large pieces, and a failure is seen at the write that meets it.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return QStringLiteral("cannot write '%1': %2").arg(path_, file_.errorString());
+        return programText("cannot write '%1': %2").arg(path_, file_.errorString());
     return std::nullopt;
 }
 
@@ -42,7 +56,7 @@ bool WholeFile::write(QByteArrayView bytes)
 std::optional<QString> WholeFile::commit()
 {
     if (!file_.commit())
-        return QStringLiteral("cannot write '%1': %2").arg(path_, file_.errorString());
+        return programText("cannot write '%1': %2").arg(path_, file_.errorString());
     return std::nullopt;
 }
 
@@ -54,8 +68,7 @@ void WholeFile::cancel()
 
 QString WholeFile::error() const
 {
-    return QStringLiteral("cannot write '%1': %2")
-        .arg(path_, writeError_.isEmpty() ? file_.errorString() : writeError_);
+    return programText("cannot write '%1': %2").arg(path_, writeError_.isEmpty() ? file_.errorString() : writeError_);
 }
 
 std::optional<QString> saveWhole(const QString& path, QByteArrayView bytes)
@@ -69,4 +82,20 @@ std::optional<QString> saveWhole(const QString& path, QByteArrayView bytes)
         return problem;
     }
     return file.commit();
+}
+
+std::variant<QByteArray, QString> readWhole(const QString& path, qint64 limit)
+{
+    const QFileInfo info(path);
+    // A FIFO or a device could block or never end; only a file is read.
+    if (info.exists() && !info.isFile())
+        return programText("'%1' is not a regular file").arg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return programText("cannot read '%1': %2").arg(path, file.errorString());
+    // One byte more than the limit tells a file that is too long from one that just fits.
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return programText("cannot read '%1': %2").arg(path, file.errorString());
+    return bytes;
 }

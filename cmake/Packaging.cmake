@@ -4,7 +4,8 @@
 
 # Desktop integration, the man pages, the guides and the Debian package's data.
 # `cmake --install` puts the menu entry, the icons, the AppStream data, the man pages in English and Slovak,
-# the window guide in English and Slovak as HTML with its screenshots, the copyright and the changelog beside
+# the window and classroom guides in English and Slovak, the maze file's and the seed's rules as HTML with their
+# pictures and a maze drawn by hand, the copyright and the changelog beside
 # the program; scripts/package turns that install tree into bludisko_<version>_<arch>.deb
 # (packaging/README.md says why with dpkg-deb rather than CPack).
 # The version and the release date come from the project (top-level CMakeLists.txt) and nowhere else.
@@ -37,11 +38,13 @@ add_custom_command(OUTPUT "${generated}/bludisko.1.gz" "${generated}/sk/bludisko
                    COMMENT "Compressing the man pages and the changelog"
                    VERBATIM)
 
-# The window guide in English and Slovak as standalone HTML pages (pandoc), beside the screenshots they show;
-# a link from one guide to the other leads to its HTML page.
+# The guides in English and Slovak, and the pages they link to, as standalone HTML pages (pandoc), beside the
+# pictures they show; a link from one to another leads to its HTML page.
 find_program(PANDOC pandoc REQUIRED)
 set(guides)
-foreach(guide "window-guide|en|Bludisko: a guide to the window" "window-guide.sk|sk|Bludisko: sprievodca oknom")
+foreach(guide "window-guide|en|Bludisko: a guide to the window" "window-guide.sk|sk|Bludisko: sprievodca oknom"
+              "classroom|en|Bludisko in the classroom" "classroom.sk|sk|Bludisko na hodine"
+              "maze-file|en|Bludisko: a maze as a file" "seed|en|Bludisko: from a seed to a maze")
   string(REPLACE "|" ";" guide "${guide}")
   list(GET guide 0 name)
   list(GET guide 1 language)
@@ -71,9 +74,14 @@ install(FILES "${generated}/sk/bludisko.1.gz" DESTINATION "${CMAKE_INSTALL_MANDI
 install(FILES "${packaging}/copyright" "${generated}/changelog.gz" ${guides}
               "${PROJECT_SOURCE_DIR}/docs/screenshot-start.png" "${PROJECT_SOURCE_DIR}/docs/screenshot-maze.png"
               "${PROJECT_SOURCE_DIR}/docs/screenshot-error.png" "${PROJECT_SOURCE_DIR}/docs/screenshot-path.png"
-              "${PROJECT_SOURCE_DIR}/docs/screenshot-numbered.png"
+              "${PROJECT_SOURCE_DIR}/docs/screenshot-numbered.png" "${PROJECT_SOURCE_DIR}/docs/worksheet-seed42.png"
+              "${PROJECT_SOURCE_DIR}/docs/maze-hand-drawn.txt"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/bludisko")
 install(FILES "${packaging}/window-guide.doc-base" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc-base"
         RENAME bludisko.window-guide)
 install(FILES "${packaging}/window-guide.sk.doc-base" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc-base"
         RENAME bludisko.window-guide-sk)
+install(FILES "${packaging}/classroom.doc-base" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc-base"
+        RENAME bludisko.classroom)
+install(FILES "${packaging}/classroom.sk.doc-base" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc-base"
+        RENAME bludisko.classroom-sk)

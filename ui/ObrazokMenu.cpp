@@ -7,6 +7,7 @@
 #include "cli/Worksheet.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
+#include "ui/BludiskoSubor.h"
 #include "ui/Unit1.h"
 
 #include <QClipboard>
@@ -60,6 +61,8 @@ std::unique_ptr<QMenu> menuObrazka(TForm1& form)
     menu->addAction(QStringLiteral("Kopírovať obrázok"), menu.get(),
                     [picture] { QGuiApplication::clipboard()->setImage(picture); });
     menu->addAction(QStringLiteral("Uložiť obrázok…"), menu.get(), [&form, picture] { ulozCezDialog(form, picture); });
+    menu->addSeparator();
+    pridajPolozkyBludiska(form, *menu);
     return menu;
 }
 

@@ -13,7 +13,8 @@ class QString;
 class TForm1;
 
 // The maze image's context menu: "Kopírovať obrázok" puts the maze picture on
-// the clipboard, "Uložiť obrázok…" asks for a PNG or PDF file and writes it.
+// the clipboard, "Uložiť obrázok…" asks for a PNG or PDF file and writes it;
+// beside them "Uložiť bludisko…" and "Otvoriť bludisko…" (BludiskoSubor).
 // A right click opens it when a maze is drawn and no search runs.
 void pripojMenuObrazka(TForm1& form);
 

@@ -4,10 +4,12 @@
 
 #include "ui/Startup.h"
 
+#include "cli/ProgramText.h"
 #include "cli/TraceFile.h"
 #include "maze/RandomSource.h"
 #include "toolkit/IntText.h"
 #include "toolkit/NumberBox.h"
+#include "ui/BludiskoSubor.h"
 #include "ui/DisplayCheck.h"
 #include "ui/Unit1.h"
 
@@ -38,13 +40,13 @@ WindowSession::~WindowSession() = default;
 std::optional<int> WindowSession::open()
 {
     if (const auto display = display_.unopenableDisplay(chosenPlatform())) {
-        printTo(stderr, QStringLiteral("bludisko: cannot open display '%1'\n").arg(*display));
+        printTo(stderr, programText("bludisko: %1").arg(programText("cannot open display '%1'").arg(*display)) + u'\n');
         return ExitFailure;
     }
     if (!options_.tracePath.isEmpty()) {
         trace_ = std::make_unique<TraceFile>(options_.tracePath, stderr);
         if (const auto problem = trace_->open()) {
-            printTo(stderr, QStringLiteral("bludisko: %1\n").arg(*problem));
+            printTo(stderr, programText("bludisko: %1").arg(*problem) + u'\n');
             return ExitFailure;
         }
     }
@@ -64,13 +66,21 @@ void WindowSession::fill(TForm1Env& env)
 void WindowSession::applyTo(TForm1& form)
 {
     applyPresets(form, options_);
+    // As "Otvoriť bludisko…" would open it; the build then has nothing left to do.
+    const bool opened = options_.maze.has_value();
+    if (opened)
+        otvorBludisko(form, *options_.maze);
     if (!options_.draw)
         return;
     // Once the event loop runs, as two clicks would come.
     auto* clicks = new QTimer(&form);
     clicks->setSingleShot(true);
-    QObject::connect(clicks, &QTimer::timeout, &form, [&form, clicks] {
+    QObject::connect(clicks, &QTimer::timeout, &form, [&form, clicks, opened] {
         clicks->deleteLater();
+        if (opened) {
+            form.btnKresli->click();
+            return;
+        }
         // A count the build refuses shows its error box, and no drawing follows.
         const bool countConverts = tryStrToInt(form.Edit1->text().toStdString()).has_value();
         form.btnVytvor->click();

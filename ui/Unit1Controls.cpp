@@ -8,6 +8,7 @@
 
 #include "ui/ObrazokMenu.h"
 #include "ui/Unit1.h"
+#include "cli/WindowDefaults.h"
 #include "ui/WindowPlace.h"
 
 #include "toolkit/Announcer.h"
@@ -114,16 +115,32 @@ void TForm1::buildControls()
     btnVytvor = button(this, QStringLiteral("Vytvor bludisko"), 22, 136, 154, 25);
     btnKresli = button(this, QStringLiteral("Vykresli bludisko s netvorom"), 22, 178, 154, 25);
     btnKresli->setEnabled(false);
-    SEd_netvor_x =
-        numberBox(this, {.min = 1, .max = 20, .value = 8, .editor = ArrowsOnly, .left = 69, .top = 70, .width = 51});
-    SEd_netvor_y =
-        numberBox(this, {.min = 1, .max = 20, .value = 8, .editor = ArrowsOnly, .left = 17, .top = 70, .width = 51});
-    Edit1 = new QLineEdit(QStringLiteral("50"), this);
+    constexpr int Max = defaults::MaxSize;
+    SEd_netvor_x = numberBox(this, {.min = 1,
+                                    .max = Max,
+                                    .value = defaults::Monster.stlpec,
+                                    .editor = ArrowsOnly,
+                                    .left = 69,
+                                    .top = 70,
+                                    .width = 51});
+    SEd_netvor_y = numberBox(this, {.min = 1,
+                                    .max = Max,
+                                    .value = defaults::Monster.riadok,
+                                    .editor = ArrowsOnly,
+                                    .left = 17,
+                                    .top = 70,
+                                    .width = 51});
+    Edit1 = new QLineEdit(QString::fromLatin1(defaults::Walls.data(), defaults::Walls.size()), this);
     Edit1->setGeometry(132, 105, 39, 21);
     // Any text, however long: Qt would keep only 32767 characters of a paste.
     Edit1->setMaxLength(std::numeric_limits<int>::max());
-    SEd_dimension =
-        numberBox(this, {.min = 5, .max = 20, .value = 10, .editor = ArrowsOnly, .left = 17, .top = 30, .width = 36});
+    SEd_dimension = numberBox(this, {.min = defaults::MinSize,
+                                     .max = Max,
+                                     .value = defaults::Size,
+                                     .editor = ArrowsOnly,
+                                     .left = 17,
+                                     .top = 30,
+                                     .width = 36});
     btnStoj = button(this, QStringLiteral("Zastav prehľadávanie"), 15, 615, 181, 25);
     btnStoj->hide();
 
@@ -138,14 +155,18 @@ void TForm1::buildControls()
     Label5 = label(Panel1, QStringLiteral("Navigácia"), 13, 228);
     btnHladaj1 = button(Panel1, QStringLiteral("Hľadaj len cestu"), 21, 101, 152, 25);
     btnHladaj2 = button(Panel1, QStringLiteral("Hľadaj a čísluj"), 22, 131, 151, 25);
-    SEd_x = numberBox(Panel1, {.min = 1, .max = 20, .value = 1, .editor = Typed, .left = 125, .top = 59, .width = 51});
-    SEd_y = numberBox(Panel1, {.min = 1, .max = 20, .value = 1, .editor = Typed, .left = 125, .top = 34, .width = 51});
+    SEd_x = numberBox(
+        Panel1,
+        {.min = 1, .max = Max, .value = defaults::Start.stlpec, .editor = Typed, .left = 125, .top = 59, .width = 51});
+    SEd_y = numberBox(
+        Panel1,
+        {.min = 1, .max = Max, .value = defaults::Start.riadok, .editor = Typed, .left = 125, .top = 34, .width = 51});
     Memo1 = new MemoLog(Panel1);
     Memo1->setGeometry(69, 234, 117, 142);
     TrackBar1 = new QSlider(Qt::Horizontal, Panel1);
     TrackBar1->setGeometry(2, 185, 189, 31);
-    TrackBar1->setRange(0, 2000);
-    TrackBar1->setValue(200);
+    TrackBar1->setRange(0, defaults::MaxSpeed);
+    TrackBar1->setValue(defaults::Speed);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(100);
     TrackBar1->setSingleStep(1);

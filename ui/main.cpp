@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     Options options;
     if (const auto status = readCommandLine(argc, argv, options))
         return *status;
-    if (!options.exportPath.isEmpty())
+    if (options.withoutWindow())
         return exportWithoutWindow(options);
     WindowSession session(options);
     if (const auto status = session.open())

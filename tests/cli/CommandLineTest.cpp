@@ -7,6 +7,7 @@
 // may need one or open a window.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -112,8 +113,56 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "bludisko: unexpected argument 'maze.png': bludisko takes options only\n" + TryHelp},
-        Case{"Repeated", {"--size", "5", "--size", "6"}, 2, "", "bludisko: --size is given more than once\n" + TryHelp},
-        Case{"RepeatedFlag", {"--draw", "--draw"}, 2, "", "bludisko: --draw is given more than once\n" + TryHelp},
+        // An option given twice counts as given last, a flag as given once.
+        Case{"RepeatedLastCounts",
+             {"--size", "5", "--size", "21"},
+             2,
+             "",
+             "bludisko: --size: '21' is not a whole number from 5 to 20\n" + TryHelp},
+        Case{"RepeatedEarlierBadValueIsOverridden",
+             {"--size", "21", "--size", "5", "--monster", "6,6", "--monster", "5,5"},
+             1,
+             "",
+             "bludisko: cannot open display ''\n"},
+        Case{"RepeatedFlag", {"--draw", "--draw"}, 1, "", "bludisko: cannot open display ''\n"},
+        Case{"ErrorsInSlovak",
+             {"--size", "21"},
+             2,
+             "",
+             "bludisko: --size: '21' nie je celé číslo od 5 do 20\nSkúste 'bludisko --help'.\n",
+             {"LANG=sk_SK.UTF-8"}},
+        Case{"ReadErrorInSlovak",
+             {"--maze", "/dev/null/m.txt"},
+             1,
+             "",
+             "bludisko: nedá sa prečítať '/dev/null/m.txt': Not a directory\n",
+             {"LANG=sk_SK.UTF-8"}},
+        // Short options are not grouped and long ones not abbreviated; the man page says so.
+        Case{"GroupedShortOptions", {"-hv"}, 2, "", "bludisko: unknown option '-hv'\n" + TryHelp},
+        Case{"Abbreviated", {"--hel"}, 2, "", "bludisko: unknown option '--hel'\n" + TryHelp},
+        // Numbers around 2^31, 2^63 and of 20 digits: read without overflow, a value
+        // taken goes on to the display (status 1), one refused is a usage error.
+        Case{"SeedTwoToThe31", {"--seed", "2147483648"}, 1, "", "bludisko: cannot open display ''\n"},
+        Case{"SeedLargest", {"--seed", "4294967295"}, 1, "", "bludisko: cannot open display ''\n"},
+        Case{
+            "SeedLeadingZeros", {"--seed", "000000000000000000000000042"}, 1, "", "bludisko: cannot open display ''\n"},
+        Case{"MaxEntriesTwoToThe63",
+             {"--export", "m.png", "--max-entries", "9223372036854775808"},
+             2,
+             "",
+             "bludisko: --max-entries: '9223372036854775808' is not a whole number from 1 to 9223372036854775807\n" +
+                 TryHelp},
+        Case{"MaxEntriesNineteenNines",
+             {"--export", "m.png", "--max-entries", "9999999999999999999"},
+             2,
+             "",
+             "bludisko: --max-entries: '9999999999999999999' is not a whole number from 1 to 9223372036854775807\n" +
+                 TryHelp},
+        Case{"SizeTwentyDigits",
+             {"--size", "18446744073709551621"},
+             2,
+             "",
+             "bludisko: --size: '18446744073709551621' is not a whole number from 5 to 20\n" + TryHelp},
         Case{"MissingValue", {"--size"}, 2, "", "bludisko: '--size' needs a value\n" + TryHelp},
         Case{"SizeTooLarge",
              {"--size", "21"},
@@ -130,6 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "bludisko: --size: 'ten' is not a whole number from 5 to 20\n" + TryHelp},
+        Case{"NewlineInAValueStaysOneLine",
+             {"--size", "1\n2"},
+             2,
+             "",
+             "bludisko: --size: '1\\n2' is not a whole number from 5 to 20\n" + TryHelp},
         Case{"SizeEmpty", {"--size", ""}, 2, "", "bludisko: --size: '' is not a whole number from 5 to 20\n" + TryHelp},
         Case{"SizeSigned",
              {"--size", "+7"},
@@ -213,12 +267,39 @@ INSTANTIATE_TEST_SUITE_P(
              {"--export", "m.png", "--walls", "12x"},
              2,
              "",
-             "bludisko: '12x' is not a valid integer value.\n"},
+             "bludisko: --walls: '12x' is not a valid integer value\n" + TryHelp},
+        Case{"WallCountRefusedForAMazeFile",
+             {"--save-maze", "m.txt", "--walls", ""},
+             2,
+             "",
+             "bludisko: --walls: '' is not a valid integer value\n" + TryHelp},
         Case{"UnknownSuffix",
              {"--export", "m.jpg"},
+             2,
+             "",
+             "bludisko: cannot write 'm.jpg': the name must end in .png or .pdf\n" + TryHelp},
+        Case{"FolderWithoutSuffix",
+             {"--export", "/tmp"},
+             2,
+             "",
+             "bludisko: cannot write '/tmp': the name must end in .png or .pdf\n" + TryHelp},
+        Case{"SizeWithMaze",
+             {"--maze", "m.txt", "--size", "7"},
+             2,
+             "",
+             "bludisko: --size cannot go with --maze: the maze file gives the size\n" + TryHelp},
+        Case{"MazeEmpty", {"--maze="}, 2, "", "bludisko: --maze needs a file name\n" + TryHelp},
+        Case{"MazeMissing",
+             {"--maze", "/nonexistent/m.txt"},
              1,
              "",
-             "bludisko: cannot write 'm.jpg': the name must end in .png or .pdf\n"},
+             "bludisko: cannot read '/nonexistent/m.txt': No such file or directory\n"},
+        Case{"MazeIsAFolder", {"--maze", "/tmp"}, 1, "", "bludisko: '/tmp' is not a regular file\n"},
+        Case{"MazeThatIsNotOne",
+             {"--maze", "/etc/passwd"},
+             2,
+             "",
+             "bludisko: /etc/passwd:1:1: not a maze file: its first line must be 'bludisko maze 1'\n" + TryHelp},
         Case{"NoDisplay", {}, 1, "", "bludisko: cannot open display ''\n"},
         Case{"DisplayThatIsNotThere",
              {"--size", "5"},
@@ -232,6 +313,202 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "bludisko: cannot open display 'wayland-219'\n",
              {"WAYLAND_DISPLAY=wayland-219", "XDG_RUNTIME_DIR=/nonexistent"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Help, FitsEightyColumnsInBothLanguages)
+{
+    for (const QStringList& env : {QStringList{}, QStringList{"LANG=sk_SK.UTF-8"}}) {
+        const Result r = run({"--help"}, env);
+        ASSERT_EQ(r.status, 0);
+        const QStringList lines = QString::fromStdString(r.out).split(u'\n');
+        ASSERT_GT(lines.size(), 20);
+        for (const QString& line : lines)
+            EXPECT_LE(line.size(), 80) << env.join(u' ').toStdString() << ": " << line.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The files named, in a folder of links, FIFOs, devices, read-only and missing
+// folders, long and non-UTF-8 names and the program's own file: each written as
+// named or refused before anything runs, and nothing left that was not named.
+
+struct FileCase {
+    const char* name;
+    std::string setup;      // shell commands run in the folder first
+    std::string arguments;  // shell words, after the program
+    int status;
+    std::string err;   // exact, or its start when it ends with "..."
+    QStringList left;  // what the folder holds afterwards, folders' contents as "folder/name"
+    bool needsUnprivileged = false;
+};
+
+void PrintTo(const FileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NamedFiles : public ::testing::TestWithParam<FileCase> {};
+
+const std::string Long300(300, 'a');
+const std::string Long300Told = "bludisko: cannot write '" + Long300 + ".csv': File name too long\n";
+
+TEST_P(NamedFiles, WrittenAsNamedOrRefusedFirst)
+{
+    const FileCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Root writes into a read-only folder: there the program runs as nobody, in a folder open to all.
+    QString as;
+    if (c.needsUnprivileged && ::geteuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            GTEST_SKIP() << "root, and no setpriv to run as another user";
+        as = QStringLiteral("setpriv --reuid=65534 --regid=65534 --clear-groups ");
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    }
+    // Under LANG=C, where Qt 6.4 decodes a name that is not UTF-8 with a loss.
+    const QString script =
+        QStringLiteral("cd \"$1\" || exit 99; bin=\"$2\"; %1\n%2\"$bin\" %3")
+            .arg(QString::fromStdString(c.setup.empty() ? ":" : c.setup), as, QString::fromStdString(c.arguments));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+#ifdef BLUDISKO_LSAN_SUPPRESSIONS
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               QStringLiteral("suppressions=" BLUDISKO_LSAN_SUPPRESSIONS ":print_suppressions=0"));
+#endif
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"), script, QStringLiteral("bash"), dir.path(), QStringLiteral(BLUDISKO_BINARY)});
+    ASSERT_TRUE(p.waitForFinished(120'000)) << "the program did not end";
+    const std::string err = p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.exitCode(), c.status) << err;
+    EXPECT_PRED2(matches, c.err, err);
+    QStringList left;
+    QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left << QDir(dir.path()).relativeFilePath(it.next());
+    left.sort();
+    EXPECT_EQ(left, c.left) << left.join(u' ').toStdString();
+    QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+rwx"), dir.path()});
+}
+
+const std::string SameFile = "bludisko: --trace and --export name the same file ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NamedFiles,
+    ::testing::Values(
+        FileCase{"LinkedFolderNewFiles",
+                 "mkdir d; ln -s d dl",
+                 "--export d/x.png --trace dl/x.png",
+                 2,
+                 SameFile + "'dl/x.png'\n" + TryHelp,
+                 {"d", "dl"}},
+        FileCase{"DotDot", "mkdir d", "--export d/../x.png --trace x.png", 2, SameFile + "'x.png'\n" + TryHelp, {"d"}},
+        FileCase{"LinkToTheFile",
+                 "echo old > t.png; ln -s t.png l.png",
+                 "--export t.png --trace l.png",
+                 2,
+                 SameFile + "'l.png'\n" + TryHelp,
+                 {"l.png", "t.png"}},
+        FileCase{"DanglingLinkToTheOther",
+                 "ln -s new.png l.png",
+                 "--export new.png --trace l.png",
+                 2,
+                 SameFile + "'l.png'\n" + TryHelp,
+                 {"l.png"}},
+        FileCase{
+            "NamesDifferingInCaseOnly", "", "--export X.png --trace x.PNG", 2, SameFile + "'x.PNG'\n" + TryHelp, {}},
+        FileCase{"MazeFileAndTrace",
+                 "",
+                 "--save-maze m.txt --trace ./m.txt",
+                 2,
+                 "bludisko: --trace and --save-maze name the same file './m.txt'\n" + TryHelp,
+                 {}},
+        FileCase{"FifoAsTrace",
+                 "mkfifo f.csv",
+                 "--export m.png --trace f.csv --search path",
+                 1,
+                 "bludisko: 'f.csv' is not a regular file\n",
+                 {"f.csv"}},
+        FileCase{"FifoAsMaze",
+                 "mkfifo f.txt",
+                 "--maze f.txt --export m.png",
+                 1,
+                 "bludisko: 'f.txt' is not a regular file\n",
+                 {"f.txt"}},
+        FileCase{"DeviceAsMaze",
+                 "",
+                 "--maze /dev/zero --export m.png",
+                 1,
+                 "bludisko: '/dev/zero' is not a regular file\n",
+                 {}},
+        FileCase{"DeviceAsMazeFileToWrite",
+                 "ln -s /dev/null n.txt",
+                 "--save-maze n.txt",
+                 1,
+                 "bludisko: 'n.txt' is not a regular file\n",
+                 {"n.txt"}},
+        FileCase{"ReadOnlyFolderForTheTrace",
+                 "mkdir ro; chmod 555 ro",
+                 "--export m.png --trace ro/t.csv --search path",
+                 1,
+                 "bludisko: cannot write 'ro/t.csv': ...",
+                 {"ro"},
+                 true},
+        FileCase{"MissingFolderForTheMaze",
+                 "",
+                 "--export m.png --save-maze no/m.txt",
+                 1,
+                 "bludisko: cannot write 'no/m.txt': the folder 'no' does not exist\n",
+                 {}},
+        FileCase{
+            "TraceNameTooLong", "", "--export m.png --search path --trace " + Long300 + ".csv", 1, Long300Told, {}},
+        FileCase{"MazeNameTooLong",
+                 "",
+                 "--save-maze " + Long300 + ".txt --export m.png",
+                 1,
+                 "bludisko: cannot write '" + Long300 + ".txt': File name too long\n",
+                 {}},
+        FileCase{"NotUtf8Picture",
+                 "",
+                 "--export $'\\xe9t\\xe9.png'",
+                 2,
+                 "bludisko: '\\xe9t\\xe9.png' is not UTF-8 text, and a file name must be\n" + TryHelp,
+                 {}},
+        FileCase{"NotUtf8Maze",
+                 "",
+                 "--maze $'m\\xff.txt'",
+                 2,
+                 "bludisko: 'm\\xff.txt' is not UTF-8 text, and a file name must be\n" + TryHelp,
+                 {}},
+        FileCase{"Utf8NameUnderLangC",
+                 "",
+                 "--export été.png --save-maze été.txt",
+                 0,
+                 "",
+                 {QStringLiteral("été.png"), QStringLiteral("été.txt")}},
+        FileCase{"TheProgramItselfAsTrace",
+                 "cp \"$bin\" prog; bin=./prog",
+                 "--export m.png --trace prog",
+                 1,
+                 "bludisko: cannot write 'prog': it is this program itself\n",
+                 {"prog"}},
+        FileCase{"TheProgramAsMaze",
+                 "",
+                 "--maze \"$bin\" --export m.png",
+                 2,
+                 "bludisko: " BLUDISKO_BINARY ":1:1: not a maze file: longer than 65536 bytes\n" + TryHelp,
+                 {}},
+        FileCase{"MazeReadThenWrittenOverItself",
+                 "\"$bin\" --save-maze m.txt --seed 1",
+                 "--maze m.txt --save-maze m.txt --monster 2,2",
+                 0,
+                 "",
+                 {"m.txt"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -283,6 +560,68 @@ TEST_F(Export, SameSeedSameFileAndAScaledPngIsLarger)
     EXPECT_EQ(QImage(path("c.png")).size(), QSize(4 * 379, 4 * 379));
 }
 
+TEST_F(Export, MazeSavedAndOpenedAgainGivesTheSamePicture)
+{
+    const Result first = run({"--export", path("a.png"), "--save-maze", path("m.txt"), "--seed", "42", "--size", "12",
+                              "--walls", "90", "--search", "numbered"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, "mam\n");
+    const Result again = run({"--maze", path("m.txt"), "--export", path("b.png"), "--search", "numbered"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, "mam\n");
+    QFile a(path("a.png"));
+    QFile b(path("b.png"));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+
+    // --monster moves the file's monster; the walls stay.
+    ASSERT_EQ(run({"--maze", path("m.txt"), "--monster", "1,2", "--save-maze", path("n.txt")}).status, 0);
+    QFile m(path("m.txt"));
+    QFile n(path("n.txt"));
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly) && n.open(QIODevice::ReadOnly));
+    const QByteArray withoutMonster = m.readAll().replace('M', ' ');
+    const QByteArray moved = n.readAll();
+    EXPECT_EQ(moved.indexOf('M'), moved.indexOf('\n', moved.indexOf('\n') + 1) + 6) << moved.toStdString();
+    EXPECT_EQ(QByteArray(moved).replace('M', ' '), withoutMonster);
+}
+
+// Every maze drawn in the guides (a code block under "bludisko maze 1") opens, and is written back as drawn.
+TEST_F(Export, EveryMazeOfTheGuidesOpensAndIsSavedAsDrawn)
+{
+    int mazes = 0;
+    const QDir docs(QStringLiteral(BLUDISKO_SOURCE_DIR "/docs"));
+    for (const QString& name : docs.entryList({QStringLiteral("*.md"), QStringLiteral("*.txt")}, QDir::Files)) {
+        QFile file(docs.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QStringList blocks = name.endsWith(u".txt") ? QStringList{text} : text.split(QStringLiteral("```"));
+        for (const QString& block : blocks) {
+            const QString maze = block.trimmed() + u'\n';
+            if (!maze.startsWith(QStringLiteral("bludisko maze 1\n")))
+                continue;
+            ++mazes;
+            QFile in(path(QStringLiteral("in.txt")));
+            ASSERT_TRUE(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            in.write(maze.toUtf8());
+            in.close();
+            QFile::remove(path(QStringLiteral("out.txt")));
+            const Result r = run({"--maze", in.fileName(), "--save-maze", path(QStringLiteral("out.txt"))});
+            ASSERT_EQ(r.status, 0) << name.toStdString() << ": " << r.err;
+            QFile out(path(QStringLiteral("out.txt")));
+            ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(out.readAll()), maze) << name.toStdString();
+        }
+    }
+    EXPECT_GE(mazes, 6) << "the guides' mazes were not found";
+}
+
+TEST_F(Export, ARepeatedOptionCountsAsGivenLast)
+{
+    const Result r = run({"--export", path("m.png"), "--size", "25", "--size", "5", "--scale", "9", "--scale", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(QImage(path("m.png")).size(), QSize(30 * 5 + 19, 30 * 5 + 19));
+}
+
 TEST_F(Export, EntryLimitWritesNoPictureButTheTraceAsFarAsItRan)
 {
     const Result r = run({"--export", path("m.png"), "--trace", path("t.csv"), "--seed", "1", "--size", "20", "--walls",
@@ -321,8 +660,6 @@ TEST_F(Export, TargetsThatAreNotRegularFilesAreRefusedAndLeftAlone)
         QStringList arguments;
         std::string err;
     } rows[] = {
-        {{"--export", path("folder")},
-         "bludisko: cannot write '" + path("folder").toStdString() + "': the name must end in .png or .pdf\n"},
         {{"--export", path("folder.png")}, notRegular(path("folder.png"))},
         {{"--export", path("dev.png")}, notRegular(path("dev.png"))},
         {{"--export", path("m.png"), "--trace", path("folder")}, notRegular(path("folder"))},

@@ -17,11 +17,13 @@
 #include "ui/Unit1.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,21 +62,33 @@ struct SeededWindow {
     std::unique_ptr<TForm1> form;
 };
 
-Options settings(std::uint32_t seed, int size, const char* walls, ExportSearch search, RiadokStlpec start = {1, 1})
+// What a case leaves unset (nullopt, a null wall count) the export and the
+// window each take from their own defaults, so a difference between them shows.
+Options settings(std::uint32_t seed, std::optional<int> size, const char* walls, ExportSearch search,
+                 std::optional<RiadokStlpec> start = std::nullopt)
 {
     Options o;
     o.seed = seed;
     o.size = size;
-    o.walls = QString::fromUtf8(walls);
+    if (walls != nullptr)
+        o.walls = QString::fromUtf8(walls);
     o.search = search;
     o.start = start;
     return o;
 }
 
+// A seed whose maze of the window's defaults (10 x 10, 50 walls) has the monster within reach.
+constexpr std::uint32_t SeedOfDefaults = 5;
+
 struct ExportCase {
     const char* name;
     Options options;
 };
+
+void PrintTo(const ExportCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ExportAgainstWindow : public ::testing::TestWithParam<ExportCase> {};
 
@@ -118,10 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, ExportAgainstWindow,
     ::testing::Values(ExportCase{"BareMaze", settings(42, 12, "90", ExportSearch::None)},
                       ExportCase{"PathFound", settings(42, 12, "90", ExportSearch::Path)},
-                      ExportCase{"NumberedFound", settings(42, 12, "90", ExportSearch::Numbered, {3, 5})},
+                      ExportCase{"NumberedFound", settings(42, 12, "90", ExportSearch::Numbered, {{3, 5}})},
                       ExportCase{"PathUnreachable", settings(1, 5, "30", ExportSearch::Path)},
                       ExportCase{"NumberedUnreachable", settings(1, 5, "30", ExportSearch::Numbered)},
-                      ExportCase{"LargestMaze", settings(7, 20, "0", ExportSearch::Numbered, {2, 20})}),
+                      ExportCase{"LargestMaze", settings(7, 20, "0", ExportSearch::Numbered, {{2, 20}})},
+                      ExportCase{"WindowDefaults", settings(SeedOfDefaults, std::nullopt, nullptr, ExportSearch::Path)},
+                      ExportCase{"DefaultsAtSize5", settings(SeedOfDefaults, 5, nullptr, ExportSearch::Numbered)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Worksheet, ScaleMakesEveryPixelABlockWithoutSmoothing)
@@ -209,6 +225,34 @@ TEST(Presets, DrawClicksBuildThenDrawButARefusedCountDrawsNothing)
         EXPECT_EQ(window.form->Panel1->isVisible(), !refused) << walls;
         EXPECT_EQ(window.form->btnKresli->isEnabled(), refused) << walls;
     }
+}
+
+TEST(Presets, MazeFileOpensAsTheMenuWouldAndDrawDrawsItWithoutABuild)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m.txt"));
+    Options built = settings(42, 7, "40", ExportSearch::None);
+    built.monster = RiadokStlpec{2, 6};
+    MtRandom random(42u);
+    const ExportRun fromSeed = runExport(built, random, nullptr);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(fromSeed.mazeFile));
+    file.close();
+
+    const ParsedCommandLine parsed =
+        parseCommandLine({QStringLiteral("bludisko"), QStringLiteral("--maze"), path, QStringLiteral("--draw")});
+    ASSERT_EQ(parsed.action, ParsedCommandLine::Action::Run) << parsed.error.toStdString();
+    WindowSession session(parsed.options);
+    SeededWindow window(Options{});
+    session.applyTo(*window.form);
+    EXPECT_EQ(window.form->dimension(), 7);
+    EXPECT_EQ(window.form->SEd_netvor_y->value(), 2);
+    EXPECT_EQ(window.form->SEd_netvor_x->value(), 6);
+    QTest::qWait(50);
+    EXPECT_TRUE(window.prompter.errors.isEmpty()) << window.prompter.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(window.form->Panel1->isVisible());
+    EXPECT_EQ(window.shown(), fromSeed.surface);
 }
 
 }  // namespace

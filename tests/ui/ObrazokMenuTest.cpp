@@ -10,6 +10,7 @@
 #include "support/RecordingPrompter.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/NumberBox.h"
+#include "ui/BludiskoSubor.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -17,7 +18,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFrame>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -66,6 +70,23 @@ protected:
         return opened;
     }
 
+    // The menu's entries by their texts, the separator left out.
+    static QStringList entries(const QMenu& menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        return texts;
+    }
+    static QAction* entry(const QMenu& menu, const QString& text)
+    {
+        for (QAction* action : menu.actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+
     TBludisko grid;
     bool najdeny = false;
     bool zastaveny = false;
@@ -84,10 +105,8 @@ TEST_F(ImageMenu, OffersCopyAndSaveAndCopiesTheDrawnMaze)
     drawMaze();
     const auto menu = menuObrazka(*form);
     ASSERT_NE(menu, nullptr);
-    QStringList texts;
-    for (QAction* action : menu->actions())
-        texts << action->text();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Kopírovať obrázok"), QStringLiteral("Uložiť obrázok…")}));
+    EXPECT_EQ(entries(*menu), (QStringList{QStringLiteral("Kopírovať obrázok"), QStringLiteral("Uložiť obrázok…"),
+                                           QStringLiteral("Uložiť bludisko…"), QStringLiteral("Otvoriť bludisko…")}));
 
     menu->actions().first()->trigger();
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
@@ -161,10 +180,129 @@ TEST_F(ImageMenu, SaveAsksWithQtsOwnDialogForPngOrPdf)
     });
     const auto menu = menuObrazka(*form);
     ASSERT_NE(menu, nullptr);
-    menu->actions().last()->trigger();
+    entry(*menu, QStringLiteral("Uložiť obrázok…"))->trigger();
     EXPECT_EQ(filters, (QStringList{QStringLiteral("PNG (*.png)"), QStringLiteral("PDF (*.pdf)")}));
     EXPECT_TRUE(ownDialog);
     EXPECT_TRUE(prompter.errors.isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// The maze as a file: "Uložiť bludisko…" and "Otvoriť bludisko…".
+
+TEST_F(ImageMenu, MazeEntriesAskWithQtsOwnDialogForATextFile)
+{
+    drawMaze();
+    struct Row {
+        QString entry;
+        QFileDialog::AcceptMode mode;
+        QFileDialog::FileMode fileMode;
+    } rows[] = {{QStringLiteral("Uložiť bludisko…"), QFileDialog::AcceptSave, QFileDialog::AnyFile},
+                {QStringLiteral("Otvoriť bludisko…"), QFileDialog::AcceptOpen, QFileDialog::ExistingFile}};
+    for (const Row& row : rows) {
+        QStringList filters;
+        bool ownDialog = false;
+        std::optional<QFileDialog::AcceptMode> mode;
+        std::optional<QFileDialog::FileMode> fileMode;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            filters = dialog->nameFilters();
+            ownDialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            mode = dialog->acceptMode();
+            fileMode = dialog->fileMode();
+            dialog->reject();
+        });
+        const auto menu = menuObrazka(*form);
+        ASSERT_NE(menu, nullptr);
+        entry(*menu, row.entry)->trigger();
+        EXPECT_EQ(filters, QStringList{QStringLiteral("Bludisko (*.txt)")}) << row.entry.toStdString();
+        EXPECT_TRUE(ownDialog);
+        EXPECT_EQ(mode, row.mode);
+        EXPECT_EQ(fileMode, row.fileMode);
+    }
+    EXPECT_TRUE(prompter.errors.isEmpty());
+}
+
+TEST_F(ImageMenu, MazeSavedAndOpenedAgainDrawsTheSamePicture)
+{
+    drawMaze();
+    const QImage drawn = form->Image1->canvas().image().copy();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bludisko.txt"));
+    ulozBludisko(*form, path);
+    ASSERT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
+
+    // Another maze of another size in the window, then the file again.
+    for (int i = 0; i < 4; ++i)
+        form->SEd_dimension->stepDown();
+    QTest::mouseClick(form->btnVytvor, Qt::LeftButton);
+    QTest::mouseClick(form->btnKresli, Qt::LeftButton);
+    ASSERT_EQ(form->SEd_netvor_x->value(), 6);
+    otvorBludiskoZoSuboru(*form, path);
+    EXPECT_TRUE(prompter.errors.isEmpty()) << prompter.errors.join(u'\n').toStdString();
+    EXPECT_EQ(form->dimension(), 10);
+    for (NumberBox* box : {form->SEd_netvor_y, form->SEd_netvor_x, form->SEd_y, form->SEd_x})
+        EXPECT_EQ(box->maxValue(), 10) << "the dimension box's change handler ran";
+    EXPECT_EQ(form->SEd_netvor_y->value(), 8);
+    EXPECT_EQ(form->SEd_netvor_x->value(), 8);
+    // As a build leaves them: the drawing to be done, the search panel hidden.
+    EXPECT_TRUE(form->btnKresli->isEnabled());
+    EXPECT_FALSE(form->Panel1->isVisible());
+    QTest::mouseClick(form->btnKresli, Qt::LeftButton);
+    EXPECT_EQ(form->Image1->canvas().image(), drawn);
+}
+
+TEST_F(ImageMenu, AFileThatIsNotAMazeIsToldWhereAndChangesNothing)
+{
+    drawMaze();
+    const TBludisko before = grid;
+    QTemporaryDir dir;
+    struct Row {
+        QString name;
+        QByteArray bytes;
+        QString error;
+    } rows[] = {
+        {QStringLiteral("bez-netvora.txt"),
+         QByteArray("bludisko maze 1\n+--+--+--+--+--+\n|              |\n+  +  +  +  +  +\n|              |\n"
+                    "+  +  +  +  +  +\n|              |\n+  +  +  +  +  +\n|              |\n+  +  +  +  +  +\n"
+                    "|              |\n+--+--+--+--+--+\n"),
+         QStringLiteral("Súbor '%1' nie je bludisko: riadok 2, stĺpec 1: bludisko nemá netvora 'M'.")},
+        {QStringLiteral("obrazok.txt"), QByteArray("\x89PNG\r\n", 6),
+         QStringLiteral("Súbor '%1' nie je bludisko: riadok 1, stĺpec 1: znak, ktorý do súboru bludiska nepatrí.")},
+    };
+    for (const Row& row : rows) {
+        QFile file(dir.filePath(row.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(row.bytes);
+        file.close();
+        prompter.errors.clear();
+        otvorBludiskoZoSuboru(*form, file.fileName());
+        EXPECT_EQ(prompter.errors, QStringList{row.error.arg(file.fileName())});
+    }
+    prompter.errors.clear();
+    otvorBludiskoZoSuboru(*form, dir.filePath(QStringLiteral("nie-je.txt")));
+    EXPECT_EQ(prompter.errors,
+              QStringList{QStringLiteral("Súbor '%1' sa nepodarilo prečítať.").arg(dir.filePath("nie-je.txt"))});
+    EXPECT_EQ(grid, before);
+    EXPECT_EQ(form->dimension(), 10);
+    EXPECT_FALSE(form->btnKresli->isEnabled());
+    EXPECT_TRUE(form->Panel1->isVisible());
+}
+
+TEST_F(ImageMenu, MazeThatCannotBeSavedShowsTheErrorBoxAndLeavesNoFile)
+{
+    drawMaze();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("folder.txt"));
+    ulozBludisko(*form, dir.filePath(QStringLiteral("folder.txt")));
+    ulozBludisko(*form, dir.filePath(QStringLiteral("missing/m.txt")));
+    EXPECT_EQ(prompter.errors, (QStringList{QStringLiteral("Bludisko sa nepodarilo uložiť do súboru '%1'.")
+                                                .arg(dir.filePath(QStringLiteral("folder.txt"))),
+                                            QStringLiteral("Bludisko sa nepodarilo uložiť do súboru '%1'.")
+                                                .arg(dir.filePath(QStringLiteral("missing/m.txt")))}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("folder.txt")});
 }
 
 }  // namespace
