@@ -4,11 +4,11 @@
 
 #include "cli/CommandLine.h"
 
-#include "toolkit/IntText.h"
 #include "cli/FileNames.h"
 #include "cli/ProgramText.h"
 #include "cli/WholeFile.h"
 #include "cli/Worksheet.h"
+#include "toolkit/IntText.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "maze/MazeFile.h"
 #include "cli/WindowDefaults.h"
+#include "maze/MazeFile.h"
 
 #include <QString>
 #include <QStringList>

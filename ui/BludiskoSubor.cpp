@@ -4,15 +4,15 @@
 
 #include "ui/BludiskoSubor.h"
 
+#include "cli/CommandLine.h"
+#include "cli/ProgramText.h"
+#include "cli/WholeFile.h"
+#include "cli/Worksheet.h"
 #include "maze/MazeFile.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/ImageControl.h"
 #include "toolkit/NumberBox.h"
-#include "cli/CommandLine.h"
-#include "cli/ProgramText.h"
 #include "ui/Unit1.h"
-#include "cli/WholeFile.h"
-#include "cli/Worksheet.h"
 
 #include <QFileDialog>
 #include <QFrame>

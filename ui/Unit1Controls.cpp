@@ -6,9 +6,9 @@
 // tab order, names and wiring, and the outer size fitted to the window
 // manager's frame, placed on the screen (WindowPlace). The handlers are in Unit1.cpp.
 
+#include "cli/WindowDefaults.h"
 #include "ui/ObrazokMenu.h"
 #include "ui/Unit1.h"
-#include "cli/WindowDefaults.h"
 #include "ui/WindowPlace.h"
 
 #include "toolkit/Announcer.h"
