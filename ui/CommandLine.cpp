@@ -53,7 +53,7 @@ public:
         parser_.addOption({{"v", "version"}, {}});
         parser_.addOption({"draw", {}});
         for (const char* name : {"size", "monster", "start", "walls", "speed", "seed", "export", "scale", "search",
-                                 "max-entries", "trace"})
+                                 "max-entries", "steps", "trace"})
             parser_.addOption({name, {}, "value"});
     }
 
@@ -125,6 +125,8 @@ private:
             o.scale = static_cast<int>(*v);
         if (const auto v = number("max-entries", 1, std::numeric_limits<std::int64_t>::max()))
             o.maxEntries = *v;
+        if (const auto v = number("steps", 1, std::numeric_limits<std::int64_t>::max()))
+            o.steps = *v;
     }
 
     // The monster and the start, each ROW,COLUMN within the size.
@@ -168,9 +170,11 @@ private:
         o.exportPath = parser_.value("export");
         o.tracePath = parser_.value("trace");
         if (o.exportPath.isEmpty()) {
-            for (const char* name : {"scale", "search", "max-entries"})
+            for (const char* name : {"scale", "search", "max-entries", "steps"})
                 if (error_.isEmpty() && parser_.isSet(name))
                     error_ = QStringLiteral("--%1 works only with --export").arg(QString::fromLatin1(name));
+        } else if (o.steps != 0 && o.search == ExportSearch::None) {
+            error_ = QStringLiteral("--steps works only with --search");
         } else if (o.scale && pdfName(o.exportPath)) {
             error_ = QStringLiteral("--scale: a PDF page has no scale; it takes a PNG export only");
         } else if (!o.tracePath.isEmpty() && sameFile(o.tracePath, o.exportPath)) {
@@ -260,6 +264,8 @@ QString helpText()
                        "      --search KIND         with --export, search first: path or numbered\n"
                        "      --max-entries E       with --export, give up a search after E entries,\n"
                        "                            1 to 9223372036854775807 (default 10000000)\n"
+                       "      --steps E             with --search, stop after the E-th entry and write the\n"
+                       "                            picture as it stands then, 1 to 9223372036854775807\n"
                        "      --trace FILE          write every step of every search to FILE as CSV\n"
                        "\n"
                        "Exit status: 0 done, 1 a file or the display could not be used, 2 a bad\n"

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "ui/CommandLine.h"
+#include "ui/HeadlessSearch.h"
 
 #include <QImage>
 
 #include <cstdio>
+#include <functional>
 
 class RandomSource;
 class Trace;
@@ -16,14 +18,16 @@ class Trace;
 // What an export leaves: the surface, how the search ended, its words.
 struct ExportRun {
     QImage surface;
-    bool limitReached = false;
-    QString outcome;  // the search's own words for its end; empty without a search
+    HeadlessEnd end;  // how the search ended; without a search, as if unreachable
+    QString outcome;  // the search's own words for its end, or where it stopped; empty without a search or picture
 };
 
 // Builds the maze from the options as the window's first build would, draws
 // it, and runs the asked-for search at no delay and without boxes, stopping it
-// after options.maxEntries entries. The wall count must convert.
-ExportRun runExport(const Options& options, RandomSource& random, Trace* trace);
+// after options.maxEntries entries, or leaving it as it stands after
+// options.steps. The wall count must convert.
+ExportRun runExport(const Options& options, RandomSource& random, Trace* trace, Drawing drawing = Drawing::AtTheEnd,
+                    const std::function<int()>& stopSignal = {});
 
 // --export from start to end: the checks, the trace, the picture written whole.
 // Messages go to `out` and `err`; the result is the exit status.
