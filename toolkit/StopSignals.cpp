@@ -22,6 +22,9 @@ struct SignalPipe {
     int writeEnd = -1;
     std::atomic<int> first{0};  // the first signal since the last StopSignals was made
     void (*handler)(int) = nullptr;
+    // The objects alive: the first installs the handler, the last puts back what was there.
+    int users = 0;
+    std::array<struct sigaction, StopSignals::Caught.size()> before{};
 };
 
 SignalPipe& ensureSignalPipe()
@@ -59,26 +62,30 @@ StopSignals::StopSignals(std::function<void(int)> onSignal, QObject* parent)
     SignalPipe& pipe = ensureSignalPipe();
     // What an earlier object left unread is no business of this one.
     char drained[64];
-    while (::read(pipe.readEnd, drained, sizeof drained) > 0) {
-    }
+    while (::read(pipe.readEnd, drained, sizeof drained) > 0) {}
     pipe.first = 0;
     if (onSignal_) {
         notifier_ = new QSocketNotifier(pipe.readEnd, QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &StopSignals::readPipe);
     }
+    if (pipe.users++ > 0)
+        return;
     struct sigaction action {};
     action.sa_handler = pipe.handler;
     sigemptyset(&action.sa_mask);
-    // A sleep or a read it interrupts goes on.
+    // A read it interrupts goes on.
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < Caught.size(); ++i)
-        ::sigaction(Caught[i], &action, &before_[i]);
+        ::sigaction(Caught[i], &action, &pipe.before[i]);
 }
 
 StopSignals::~StopSignals()
 {
+    SignalPipe& pipe = ensureSignalPipe();
+    if (--pipe.users > 0)
+        return;
     for (std::size_t i = 0; i < Caught.size(); ++i)
-        ::sigaction(Caught[i], &before_[i], nullptr);
+        ::sigaction(Caught[i], &pipe.before[i], nullptr);
 }
 
 int StopSignals::pending() const

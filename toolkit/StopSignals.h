@@ -15,7 +15,7 @@ class QSocketNotifier;
 // SIGTERM, SIGHUP and SIGINT (a shutdown, a logout, Ctrl+C) caught while an
 // object of this class lives, so that the program can stop its work and write
 // its files before it ends, instead of being killed in the middle; when the
-// object goes, the signals act as they did before. The handler only notes the
+// last such object goes, the signals act as they did before. The handler only notes the
 // signal and writes a byte to a pipe (all it may safely do); the rest runs in
 // the event dispatch, where the pipe's notifier calls onSignal, or wherever
 // the program asks pending().
@@ -39,7 +39,6 @@ private:
 
     std::function<void(int)> onSignal_;
     QSocketNotifier* notifier_ = nullptr;  // a child of this object
-    std::array<struct sigaction, Caught.size()> before_{};
 };
 
 // "SIGTERM", "SIGHUP", "SIGINT", or "signal N".

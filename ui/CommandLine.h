@@ -32,7 +32,7 @@ struct Options {
     ExportSearch search = ExportSearch::None;
     std::int64_t maxEntries = 10'000'000;
     std::int64_t steps = 0;  // stop the search after this entry, as it stands; 0: run it to its end
-    QString tracePath;  // empty: no trace
+    QString tracePath;       // empty: no trace
 
     int n() const { return size.value_or(10); }
 };

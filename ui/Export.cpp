@@ -115,10 +115,8 @@ int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err
     }
 
     MtRandom random(options.seed.value_or(seedFromClock()));
-    const ExportRun run =
-        runExport(options, random, traceFile ? &traceFile->trace() : nullptr, Drawing::AtTheEnd, [&stopSignals] {
-            return stopSignals.pending();
-        });
+    const ExportRun run = runExport(options, random, traceFile ? &traceFile->trace() : nullptr, Drawing::AtTheEnd,
+                                    [&stopSignals] { return stopSignals.pending(); });
     const bool traceWritten = !traceFile || traceFile->commit();
 
     if (run.end.how == HeadlessEnd::How::Signal) {

@@ -83,8 +83,8 @@ private:
     int measure(int krok);
 
     std::unique_ptr<Canvas> scratch_;  // where a number is written to see what it writes
-    std::vector<int> ids_;     // by number; -1 not measured yet
-    std::vector<Mask> masks_;  // by index; masks_[0] is empty
+    std::vector<int> ids_;             // by number; -1 not measured yet
+    std::vector<Mask> masks_;          // by index; masks_[0] is empty
     bool withinCells_ = true;
 };
 

@@ -203,11 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "bludisko: --max-entries: '0' is not a whole number from 1 to 9223372036854775807\n" + TryHelp},
-        Case{"StepsWithoutExport",
-             {"--steps", "100"},
-             2,
-             "",
-             "bludisko: --steps works only with --export\n" + TryHelp},
+        Case{"StepsWithoutExport", {"--steps", "100"}, 2, "", "bludisko: --steps works only with --export\n" + TryHelp},
         Case{"StepsWithoutSearch",
              {"--export", "m.png", "--steps", "100"},
              2,
@@ -335,7 +331,8 @@ TEST_F(Export, StepsWritesThePictureAtThatStepAndTheTraceEndsThere)
     QFile trace(path("t.csv"));
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = trace.readAll().trimmed().split('\n');
-    const auto enters = std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains(",enter,"); });
+    const auto enters =
+        std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains(",enter,"); });
     EXPECT_EQ(enters, 5000);
     EXPECT_TRUE(lines.last().contains(",enter,")) << lines.last().toStdString();
     for (const QByteArray& line : lines)

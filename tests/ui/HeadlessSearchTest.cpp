@@ -6,21 +6,21 @@
 // the window does, pixel for pixel; among the cases those whose picture
 // depends on the order of the drawings, not only on where the search stands.
 
+#include "ui/HeadlessSearch.h"
 #include "maze/RandomSource.h"
 #include "search/Trace.h"
 #include "support/AsciiMaze.h"
 #include "support/Pixels.h"
 #include "toolkit/Canvas.h"
 #include "ui/Export.h"
-#include "ui/HeadlessSearch.h"
 #include "view/Geometry.h"
 #include "view/MazeDrawing.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -164,8 +164,8 @@ TEST_P(FastExport, DrawnOnceAtTheEndIsWhatDrawingEveryStepLeaves)
         return;
     EXPECT_EQ(px::differingPart(fast.surface, slow.surface), QRect());
     if (c.orderShows) {
-        const int shows = c.search == ExportSearch::Path ? whiteInBlueSegments(slow.surface)
-                                                         : outlivedNumberPixels(slow.surface);
+        const int shows =
+            c.search == ExportSearch::Path ? whiteInBlueSegments(slow.surface) : outlivedNumberPixels(slow.surface);
         EXPECT_GT(shows, 0) << "the case does not show the order of the drawings";
     }
 }
@@ -178,27 +178,51 @@ INSTANTIATE_TEST_SUITE_P(
         FastCase{"PathFound", ExportSearch::Path, {}, 42, 12, "90"},
         FastCase{"NumberedFound", ExportSearch::Numbered, {}, 42, 12, "90", {3, 5}},
         FastCase{"PathExhausted", ExportSearch::Path, {}, 1, 5, "30", {1, 1}, 0, 10'000'000, How::Unreachable},
-        FastCase{
-            "NumberedExhausted", ExportSearch::Numbered, {}, 1, 5, "30", {1, 1}, 0, 10'000'000, How::Unreachable},
+        FastCase{"NumberedExhausted", ExportSearch::Numbered, {}, 1, 5, "30", {1, 1}, 0, 10'000'000, How::Unreachable},
         FastCase{"PathStartOnTheMonster", ExportSearch::Path, sNetvorom(otvorene(5), 3, 2), 0, 0, "", {2, 3}},
         FastCase{"NumberedStartOnTheMonster", ExportSearch::Numbered, sNetvorom(otvorene(5), 3, 2), 0, 0, "", {2, 3}},
-        FastCase{"NumberedFoundAtTheStepAsked", ExportSearch::Numbered, sNetvorom(otvorene(5), 5, 5), 0, 0, "",
-                 {1, 1}, 25},
-        FastCase{"PathCutOffAtStep", ExportSearch::Path, cutOff(5), 0, 0, "", {1, 1}, 1000, 10'000'000, How::AtStep,
-                 true},
-        FastCase{"PathOpen20AtStep", ExportSearch::Path, cutOff(20), 0, 0, "", {1, 1}, 3000, 10'000'000, How::AtStep,
-                 true},
+        FastCase{
+            "NumberedFoundAtTheStepAsked", ExportSearch::Numbered, sNetvorom(otvorene(5), 5, 5), 0, 0, "", {1, 1}, 25},
+        FastCase{
+            "PathCutOffAtStep", ExportSearch::Path, cutOff(5), 0, 0, "", {1, 1}, 1000, 10'000'000, How::AtStep, true},
+        FastCase{
+            "PathOpen20AtStep", ExportSearch::Path, cutOff(20), 0, 0, "", {1, 1}, 3000, 10'000'000, How::AtStep, true},
         // The snake reaches step 399 and backs out of three-digit numbers wider than their squares.
-        FastCase{"NumberedOpen20AtStep", ExportSearch::Numbered, cutOff(20), 0, 0, "", {1, 1}, 3000, 10'000'000,
-                 How::AtStep, true},
-        FastCase{"NumberedOpen20FromTheMiddle", ExportSearch::Numbered, cutOff(20), 0, 0, "", {10, 10}, 20'000,
-                 10'000'000, How::AtStep, true},
-        FastCase{"PathSeeded20AtStep", ExportSearch::Path, {}, 1, 20, "150", {1, 1}, 20'000, 10'000'000, How::AtStep,
+        FastCase{"NumberedOpen20AtStep",
+                 ExportSearch::Numbered,
+                 cutOff(20),
+                 0,
+                 0,
+                 "",
+                 {1, 1},
+                 3000,
+                 10'000'000,
+                 How::AtStep,
                  true},
-        FastCase{"NumberedSeeded20AtStep", ExportSearch::Numbered, {}, 1, 20, "150", {1, 1}, 20'000, 10'000'000,
+        FastCase{"NumberedOpen20FromTheMiddle",
+                 ExportSearch::Numbered,
+                 cutOff(20),
+                 0,
+                 0,
+                 "",
+                 {10, 10},
+                 20'000,
+                 10'000'000,
+                 How::AtStep,
+                 true},
+        FastCase{
+            "PathSeeded20AtStep", ExportSearch::Path, {}, 1, 20, "150", {1, 1}, 20'000, 10'000'000, How::AtStep, true},
+        FastCase{"NumberedSeeded20AtStep",
+                 ExportSearch::Numbered,
+                 {},
+                 1,
+                 20,
+                 "150",
+                 {1, 1},
+                 20'000,
+                 10'000'000,
                  How::AtStep},
-        FastCase{"LimitBeforeTheStep", ExportSearch::Numbered, cutOff(5), 0, 0, "", {1, 1}, 500, 400,
-                 How::EntryLimit},
+        FastCase{"LimitBeforeTheStep", ExportSearch::Numbered, cutOff(5), 0, 0, "", {1, 1}, 500, 400, How::EntryLimit},
         FastCase{"StepBeforeTheLimit", ExportSearch::Path, cutOff(5), 0, 0, "", {1, 1}, 400, 500, How::AtStep}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -224,12 +248,13 @@ TEST(HeadlessSignal, StopsTheRunWhichUnwinds)
     EXPECT_FALSE(end.pictured());
     EXPECT_NE(rows.text.find(",stop,"), std::string::npos);
     EXPECT_TRUE(rows.text.ends_with(",back,1,1,1,\n")) << rows.text.substr(rows.text.size() - 200);
-    EXPECT_EQ(znacky(grid, 5), znacky([] {
-                  TBludisko g;
-                  zObrazka(g, cutOff(5));
-                  return g;
-              }(),
-                                      5))
+    EXPECT_EQ(znacky(grid, 5), znacky(
+                                   [] {
+                                       TBludisko g;
+                                       zObrazka(g, cutOff(5));
+                                       return g;
+                                   }(),
+                                   5))
         << "every mark freed";
 }
 
