@@ -23,8 +23,8 @@ window starts as always; the options fill in its boxes as their arrows would.
       --search KIND         with --export, search first: path or numbered
       --max-entries E       with --export, give up a search after E entries,
                             1 to 9223372036854775807 (default 10000000)
-      --steps E             with --search, stop after the E-th entry and write the
-                            picture as it stands then, 1 to 9223372036854775807
+      --steps E             with --search, stop after the E-th entry and write
+                            the picture as it stands, 1 to 9223372036854775807
       --trace FILE          write every step of every search to FILE as CSV
 
 Exit status: 0 done, 1 a file or the display could not be used, 2 a bad
@@ -49,8 +49,8 @@ okno spustí ako vždy; voľby vyplnia jeho polia tak, ako by to urobili šípky
       --search KIND         pri --export najprv hľadá: path (cesta) alebo numbered (číslovanie)
       --max-entries E       pri --export vzdá hľadanie po E vstupoch,
                             1 až 9223372036854775807 (predvolene 10000000)
-      --steps E             pri --search zastaví po E-tom vstupe a zapíše obrázok
-                            tak, ako vtedy vyzerá, 1 až 9223372036854775807
+      --steps E             pri --search zastaví po E-tom vstupe a zapíše
+                            obrázok, ako vtedy vyzerá, 1 až 9223372036854775807
       --trace FILE          zapíše každý krok každého hľadania do súboru FILE ako CSV
 
 Návratový kód: 0 hotovo, 1 súbor alebo displej sa nedal použiť, 2 chybná voľba
