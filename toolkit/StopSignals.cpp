@@ -88,7 +88,7 @@ StopSignals::~StopSignals()
         ::sigaction(Caught[i], &pipe.before[i], nullptr);
 }
 
-int StopSignals::pending() const
+int StopSignals::pending()
 {
     return ensureSignalPipe().first.load();
 }

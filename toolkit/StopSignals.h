@@ -31,8 +31,8 @@ public:
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-    // The first signal caught since this object was made, or 0.
-    int pending() const;
+    // The first signal caught since the last of these objects was made, or 0.
+    static int pending();
 
 private:
     void readPipe();

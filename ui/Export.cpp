@@ -116,7 +116,7 @@ int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err
 
     MtRandom random(options.seed.value_or(seedFromClock()));
     const ExportRun run = runExport(options, random, traceFile ? &traceFile->trace() : nullptr, Drawing::AtTheEnd,
-                                    [&stopSignals] { return stopSignals.pending(); });
+                                    [] { return StopSignals::pending(); });
     const bool traceWritten = !traceFile || traceFile->commit();
 
     if (run.end.how == HeadlessEnd::How::Signal) {

@@ -158,7 +158,7 @@ void NumbersRecord::draw(Canvas& canvas) const
 {
     for (int x = 1; x <= 20; ++x)
         for (int y = 1; y <= 20; ++y) {
-            const Cell& c = cells_[static_cast<std::size_t>(21 * x + y)];
+            const Cell& c = cells_[index(x, y)];
             if (c.last == Last::Nothing)
                 continue;
             // Each number on the blue of the square it was written on; only

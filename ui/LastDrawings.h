@@ -114,10 +114,11 @@ private:
         int krok = 0;           // the number the last entry wrote
         std::vector<int> wide;  // numbers whose outside part still shows, oldest first
     };
-    Cell& cell(int x, int y) { return cells_[static_cast<std::size_t>(21 * x + y)]; }
+    static std::size_t index(int x, int y) { return static_cast<std::size_t>(x) * 21 + static_cast<std::size_t>(y); }
+    Cell& cell(int x, int y) { return cells_[index(x, y)]; }
 
     TBludisko& grid_;
     NumberMarks marks_;
-    std::array<Cell, 21 * 21> cells_{};
+    std::array<Cell, std::size_t{21} * 21> cells_{};
     bool found_ = false;
 };

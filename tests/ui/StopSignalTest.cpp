@@ -124,10 +124,10 @@ TEST(StopSignals, OnlyWhileAnObjectLivesAndThenAsBefore)
         auto first = std::make_unique<StopSignals>();
         StopSignals caught([&](int signal) { seen = signal; });
         first.reset();  // overlapping lives, as a window replaced by a new one
-        EXPECT_EQ(caught.pending(), 0);
+        EXPECT_EQ(StopSignals::pending(), 0);
         std::raise(SIGHUP);
         std::raise(SIGTERM);
-        EXPECT_EQ(caught.pending(), SIGHUP) << "the first one counts";
+        EXPECT_EQ(StopSignals::pending(), SIGHUP) << "the first one counts";
         QCoreApplication::processEvents();
         EXPECT_EQ(seen, SIGTERM) << "each one reaches the dispatch";
     }
@@ -136,7 +136,7 @@ TEST(StopSignals, OnlyWhileAnObjectLivesAndThenAsBefore)
     EXPECT_EQ(after.sa_handler, before.sa_handler);
     // A new object does not see what came for an earlier one.
     const StopSignals later;
-    EXPECT_EQ(later.pending(), 0);
+    EXPECT_EQ(StopSignals::pending(), 0);
 }
 
 }  // namespace
