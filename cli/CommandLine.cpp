@@ -84,7 +84,7 @@ public:
         parser_.addOption({{"v", "version"}, {}});
         parser_.addOption({"draw", {}});
         for (const char* name : {"size", "monster", "start", "walls", "speed", "seed", "export", "scale", "search",
-                                 "max-entries", "trace", "maze", "save-maze"})
+                                 "max-entries", "steps", "trace", "maze", "save-maze"})
             parser_.addOption({name, {}, "value"});
     }
 
@@ -160,6 +160,8 @@ private:
             o.scale = static_cast<int>(*v);
         if (const auto v = number("max-entries", 1, std::numeric_limits<std::int64_t>::max()))
             o.maxEntries = *v;
+        if (const auto v = number("steps", 1, std::numeric_limits<std::int64_t>::max()))
+            o.steps = *v;
     }
 
     // The files, the export's search, and what goes with what; all before anything runs.
@@ -184,9 +186,11 @@ private:
         o.mazePath = parser_.value("maze");
         o.saveMazePath = parser_.value("save-maze");
         if (o.exportPath.isEmpty()) {
-            for (const char* name : {"scale", "search", "max-entries"})
+            for (const char* name : {"scale", "search", "max-entries", "steps"})
                 if (error_.isEmpty() && parser_.isSet(name))
                     error_ = programText("--%1 works only with --export").arg(QString::fromLatin1(name));
+        } else if (o.steps != 0 && o.search == ExportSearch::None) {
+            error_ = programText("--steps works only with --search");
         } else if (!pictureFormat(o.exportPath)) {
             error_ = programText("cannot write %1: the name must end in .png or .pdf").arg(shown(o.exportPath));
         } else if (o.scale && pictureFormat(o.exportPath) == PictureFormat::Pdf) {
@@ -397,6 +401,8 @@ QString helpText()
                        "      --search KIND         with --export, search first: path or numbered\n"
                        "      --max-entries E       with --export, give up a search after E entries,\n"
                        "                            1 to 9223372036854775807 (default %11)\n"
+                       "      --steps E             with --search, stop after the E-th entry and write\n"
+                       "                            the picture as it stands, 1 to 9223372036854775807\n"
                        "      --trace FILE          write every step of every search to FILE as CSV\n"
                        "\n"
                        "A value follows its option as the next argument or after '=' (--size=12).\n"

@@ -29,9 +29,10 @@ struct Options {
     std::optional<int> scale;
     ExportSearch search = ExportSearch::None;
     std::int64_t maxEntries = defaults::MaxEntries;
-    QString tracePath;     // empty: no trace
-    QString mazePath;      // empty: the maze is built
-    QString saveMazePath;  // empty: no maze file written
+    std::int64_t steps = 0;  // stop the search after this entry, as it stands; 0: run it to its end
+    QString tracePath;       // empty: no trace
+    QString mazePath;        // empty: the maze is built
+    QString saveMazePath;    // empty: no maze file written
     // The maze read from mazePath, its monster moved to --monster's cell when
     // that is given; size and monster above are then the file's.
     std::optional<SuborBludiska> maze;

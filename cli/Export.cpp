@@ -14,6 +14,7 @@
 #include "search/Trace.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/IntText.h"
+#include "toolkit/StopSignals.h"
 #include "view/Geometry.h"
 #include "view/MazeDrawing.h"
 
@@ -38,25 +39,10 @@ void print(std::FILE* stream, const QString& line)
     std::fflush(stream);
 }
 
-// The search's rendering, told whether the walk refused a call for the stop:
-// only then did the limit end a run that had more to try.
-class Limited final : public Rendering {
-public:
-    explicit Limited(Rendering& inner) : inner_(inner) {}
-    void entry(int x, int y, int krok, int smer) override { inner_.entry(x, y, krok, smer); }
-    void found() override { inner_.found(); }
-    void delay() override { inner_.delay(); }
-    void backtrack(int x, int y, int smer) override { inner_.backtrack(x, y, smer); }
-    void stopSeen(int, int, int, int) override { stopped = true; }
-    bool stopped = false;
-
-private:
-    Rendering& inner_;
-};
-
 }  // namespace
 
-ExportRun runExport(const Options& options, RandomSource& random, Trace* trace)
+ExportRun runExport(const Options& options, RandomSource& random, Trace* trace, Drawing drawing,
+                    const std::function<int()>& stopSignal)
 {
     const int n = options.n();
     const RiadokStlpec monster = orZaSize(options.monster, defaults::Monster, n);
@@ -75,36 +61,31 @@ ExportRun runExport(const Options& options, RandomSource& random, Trace* trace)
     vykresliBludisko(canvas, grid, n, geometria::SirkaPlochy, geometria::VyskaPlochy);
 
     if (options.search != ExportSearch::None) {
-        bool najdeny = false;
-        bool zastaveny = false;
-        std::int64_t entries = 0;
-        QString foundText;
-        RenderTarget target{canvas,
-                            grid,
-                            nullptr,
-                            [&] {
-                                // The limit stops the walk as the stop button would: it
-                                // refuses its next call and backs out.
-                                if (++entries >= options.maxEntries && !najdeny)
-                                    zastaveny = true;
-                            },
-                            [] {},
-                            [] {},
-                            [&](const QString& text) { foundText = text; }};
-        const bool path = options.search == ExportSearch::Path;
-        std::unique_ptr<TargetRendering> rendering;
-        if (path) {
-            TrailRendering::zaciatok(canvas, start.stlpec, start.riadok);
-            rendering = std::make_unique<TrailRendering>(std::move(target));
-        } else {
-            rendering = std::make_unique<NumberedRendering>(std::move(target));
+        HeadlessSearch search;
+        search.kind = options.search;
+        search.start = start;
+        search.maxEntries = options.maxEntries;
+        search.steps = options.steps;
+        search.trace = trace;
+        search.drawing = drawing;
+        search.stopSignal = stopSignal;
+        run.end = searchHeadless(canvas, grid, search);
+        const SearchTexts& texts =
+            options.search == ExportSearch::Path ? TrailRendering::texts : NumberedRendering::texts;
+        switch (run.end.how) {
+        case HeadlessEnd::How::Found:
+            run.outcome = QString::fromUtf8(texts.found);
+            break;
+        case HeadlessEnd::How::Unreachable:
+            run.outcome = *texts.outcome(Vysledok::Nedosiahnutelny);
+            break;
+        case HeadlessEnd::How::AtStep:
+            run.outcome = programText("stopped at step %1").arg(options.steps);
+            break;
+        case HeadlessEnd::How::EntryLimit:
+        case HeadlessEnd::How::Signal:
+            break;
         }
-        Limited limited(*rendering);
-        hladaj(grid, {najdeny, zastaveny}, limited, trace, start.stlpec, start.riadok, 1, Zaciatok);
-        run.limitReached = limited.stopped;
-        const SearchTexts& texts = path ? TrailRendering::texts : NumberedRendering::texts;
-        if (!run.limitReached)
-            run.outcome = najdeny ? foundText : *texts.outcome(Vysledok::Nedosiahnutelny);
     }
     run.surface = canvas.image();
     return run;
@@ -168,12 +149,16 @@ int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err
         print(err, programText("bludisko: %1").arg(problem));
         return status;
     };
+    // From here on a stop signal ends the search as the stop button would, and
+    // the files are written whole or not at all.
+    const StopSignals stopSignals;
     ExportFiles files;
     if (auto problem = files.open(options, err))
         return fail(*problem, ExitFailure);
 
     MtRandom random(options.seed.value_or(seedFromClock()));
-    const ExportRun run = runExport(options, random, files.trace ? &files.trace->trace() : nullptr);
+    const ExportRun run = runExport(options, random, files.trace ? &files.trace->trace() : nullptr, Drawing::AtTheEnd,
+                                    [] { return StopSignals::pending(); });
     const bool traceWritten = !files.trace || files.trace->commit();
 
     // The maze file holds the maze whatever the search did.
@@ -183,12 +168,21 @@ int exportFromCommandLine(const Options& options, std::FILE* out, std::FILE* err
                 files.picture->cancel();
             return fail(*problem, ExitFailure);
         }
+    if (run.end.how == HeadlessEnd::How::Signal) {
+        if (files.picture)
+            files.picture->cancel();
+        print(err, programText("bludisko: stopped by signal %1 after %2 entries; no picture is written")
+                       .arg(signalName(run.end.signal))
+                       .arg(run.end.entries));
+        return traceWritten ? exitStatusAfter(run.end.signal) : ExitFailure;
+    }
     if (!files.picture)
         return traceWritten ? ExitOk : ExitFailure;
-    if (run.limitReached) {
+    if (run.end.how == HeadlessEnd::How::EntryLimit) {
         files.picture->cancel();
         return fail(programText("the search made %1 entries without ending; no picture is written "
-                                "(--max-entries lets it run longer)")
+                                "(--max-entries lets it run longer; --steps %1 writes the picture "
+                                "at that step)")
                         .arg(options.maxEntries),
                     ExitEntryLimit);
     }

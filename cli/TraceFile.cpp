@@ -4,7 +4,7 @@
 
 #include "cli/TraceFile.h"
 
-TraceFile::TraceFile(const QString& path, std::FILE* err) : file_(path), err_(err) {}
+TraceFile::TraceFile(const QString& path, std::FILE* err) : path_(path), file_(path), err_(err) {}
 
 TraceFile::~TraceFile()
 {
@@ -17,8 +17,21 @@ std::optional<QString> TraceFile::open()
     return file_.open();
 }
 
+void TraceFile::tellIfLong()
+{
+    if (toldLong_ || failed_ || trace_.rows() + 1 <= SpreadsheetRows)
+        return;
+    toldLong_ = true;
+    std::fprintf(err_,
+                 "bludisko: the trace '%s' has passed %lld rows, more than a spreadsheet opens; "
+                 "--steps or --max-entries make it shorter\n",
+                 path_.toLocal8Bit().constData(), static_cast<long long>(SpreadsheetRows));
+    std::fflush(err_);
+}
+
 void TraceFile::write(std::string_view bytes)
 {
+    tellIfLong();
     if (failed_)
         return;
     if (!file_.write(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
@@ -32,6 +45,7 @@ void TraceFile::write(std::string_view bytes)
 bool TraceFile::commit()
 {
     trace_.flush();
+    tellIfLong();
     done_ = true;
     if (failed_) {
         file_.cancel();

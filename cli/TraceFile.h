@@ -7,12 +7,14 @@
 #include "cli/WholeFile.h"
 #include "search/Trace.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
 // The trace of --trace: rows gathered by a Trace, written to a file that is put
 // in place whole when the program ends. The first failed write is told once on
-// `err`; the searches go on and the file is left out.
+// `err`; the searches go on and the file is left out. So is, once, a trace
+// longer than a spreadsheet opens.
 class TraceFile final : public TraceOutput {
 public:
     TraceFile(const QString& path, std::FILE* err);
@@ -28,10 +30,17 @@ public:
 
     void write(std::string_view bytes) override;
 
+    // The rows a spreadsheet opens (LibreOffice Calc, Excel), the header included.
+    static constexpr std::int64_t SpreadsheetRows = 1'048'576;
+
 private:
+    void tellIfLong();
+
+    QString path_;
     WholeFile file_;
     std::FILE* err_;
     bool failed_ = false;
     bool done_ = false;
+    bool toldLong_ = false;
     Trace trace_{*this};
 };

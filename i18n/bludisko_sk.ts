@@ -28,6 +28,10 @@
         <translation>--%1 funguje iba s --export</translation>
     </message>
     <message>
+        <source>--steps works only with --search</source>
+        <translation>--steps funguje iba s --search</translation>
+    </message>
+    <message>
         <source>cannot write %1: the name must end in .png or .pdf</source>
         <translation>nedá sa zapísať %1: názov musí končiť na .png alebo .pdf</translation>
     </message>
@@ -95,6 +99,8 @@ An option given more than once counts as given last.
       --search KIND         with --export, search first: path or numbered
       --max-entries E       with --export, give up a search after E entries,
                             1 to 9223372036854775807 (default %11)
+      --steps E             with --search, stop after the E-th entry and write
+                            the picture as it stands, 1 to 9223372036854775807
       --trace FILE          write every step of every search to FILE as CSV
 
 A value follows its option as the next argument or after &apos;=&apos; (--size=12).
@@ -129,6 +135,8 @@ Voľba zadaná viackrát platí tak, ako bola zadaná naposledy.
                             numbered (číslovanie)
       --max-entries E       pri --export vzdá hľadanie po E vstupoch,
                             1 až 9223372036854775807 (predvolene %11)
+      --steps E             pri --search zastaví po E-tom vstupe a zapíše
+                            obrázok, ako vtedy vyzerá, 1 až 9223372036854775807
       --trace FILE          zapíše každý krok každého hľadania do súboru FILE
                             ako CSV
 
@@ -207,8 +215,16 @@ hodnota alebo súbor bludiska, 3 hľadanie dosiahlo --max-entries.
         <translation>bludisko: %1</translation>
     </message>
     <message>
-        <source>the search made %1 entries without ending; no picture is written (--max-entries lets it run longer)</source>
-        <translation>hľadanie urobilo %1 vstupov a neskončilo; obrázok sa nezapíše (s --max-entries bude hľadať dlhšie)</translation>
+        <source>the search made %1 entries without ending; no picture is written (--max-entries lets it run longer; --steps %1 writes the picture at that step)</source>
+        <translation>hľadanie urobilo %1 vstupov a neskončilo; obrázok sa nezapíše (s --max-entries bude hľadať dlhšie; --steps %1 zapíše obrázok v tom kroku)</translation>
+    </message>
+    <message>
+        <source>stopped at step %1</source>
+        <translation>zastavené v kroku %1</translation>
+    </message>
+    <message>
+        <source>bludisko: stopped by signal %1 after %2 entries; no picture is written</source>
+        <translation>bludisko: zastavené signálom %1 po %2 vstupoch; obrázok sa nezapíše</translation>
     </message>
     <message>
         <source>Try &apos;bludisko --help&apos;.</source>

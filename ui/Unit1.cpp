@@ -19,6 +19,7 @@
 #include "toolkit/MergedAccessibility.h"
 #include "toolkit/NumberBox.h"
 #include "toolkit/StackLimit.h"
+#include "toolkit/StopSignals.h"
 #include "toolkit/WindowFlush.h"
 #include "ui/PopisBludiska.h"
 #include "view/MazeDrawing.h"
@@ -95,6 +96,7 @@ TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { hon
     logAccessibility_ = new MergedAccessibility(*Memo1, *Memo1->verticalScrollBar());
     logAccessibility_->setParent(this);
     wire();
+    stopSignals_ = new StopSignals([this](int signal) { stopOnSignal(signal); }, this);
     FormCreate(this);
 }
 
@@ -111,7 +113,23 @@ void TForm1::honourClose()
         return;
     }
     close();
-    QCoreApplication::quit();
+    QCoreApplication::exit(exitStatus_);
+}
+
+void TForm1::stopOnSignal(int signal)
+{
+    if (exitStatus_ == 0)
+        exitStatus_ = exitStatusAfter(signal);
+    // The one flag every running search reads, nested ones included, as the
+    // stop button sets it; a close request alone would let them run on.
+    btnStojClick(nullptr);
+    if (closeRequest_.request()) {
+        honourClose();
+        return;
+    }
+    // A box waiting for a user who has logged out would hold the unwinding up.
+    if (QWidget* box = QApplication::activeModalWidget())
+        box->close();
 }
 
 void TForm1::FormCreate(QObject*)
@@ -179,6 +197,9 @@ void TForm1::VykresliBunku(int x, int y, TBunka cell)
 
 bool TForm1::refuseSearch()
 {
+    // A click that waited in the same dispatch as a stop signal starts nothing.
+    if (exitStatus_ != 0)
+        return true;
     if (searchesRunning_ < maxSearches_)
         return false;
     prompter_->beep();

@@ -27,6 +27,7 @@ class NumberBox;
 class WindowFlush;
 class MergedAccessibility;
 class Announcer;
+class StopSignals;
 struct RenderTarget;
 struct SearchTexts;
 
@@ -102,6 +103,8 @@ public:
     // How many searches may run inside one another, and how many run now.
     int maxSearches() const { return maxSearches_; }
     int searchesRunning() const { return searchesRunning_; }
+    // What the program exits with: 0, or what a stop signal asks for.
+    int exitStatus() const { return exitStatus_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +114,10 @@ private:
     void buildControls();
     // Carries out a close request recorded during a search, once the search has returned.
     void honourClose();
+    // SIGTERM, SIGHUP or SIGINT, in the event dispatch: every running search
+    // stopped as the stop button stops it, and the window closed once they
+    // have unwound, so that the files named are written whole.
+    void stopOnSignal(int signal);
     void wire();
     void umiestniNetvora();
     // A search that would start with maxSearches() running: the beep, and nothing else.
@@ -138,6 +145,7 @@ private:
     bool outerSizeFitted_ = false;
     int maxSearches_ = 0;
     int searchesRunning_ = 0;
+    int exitStatus_ = 0;
 
     TForm1Env env_;
     QtPrompter qtPrompter_;
@@ -148,6 +156,7 @@ private:
     WindowFlush* windowFlush_ = nullptr;               // a child of this window
     MergedAccessibility* logAccessibility_ = nullptr;  // a child of this window
     Announcer* oznam_ = nullptr;                       // a child of this window: what a screen reader is told
+    StopSignals* stopSignals_ = nullptr;               // a child of this window
 };
 
 // The window of this program run; set as soon as the window is allocated.

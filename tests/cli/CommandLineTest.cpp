@@ -257,6 +257,17 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              "",
              "bludisko: --max-entries: '0' is not a whole number from 1 to 9223372036854775807\n" + TryHelp},
+        Case{"StepsWithoutExport", {"--steps", "100"}, 2, "", "bludisko: --steps works only with --export\n" + TryHelp},
+        Case{"StepsWithoutSearch",
+             {"--export", "m.png", "--steps", "100"},
+             2,
+             "",
+             "bludisko: --steps works only with --search\n" + TryHelp},
+        Case{"StepsZero",
+             {"--export", "m.png", "--search", "path", "--steps", "0"},
+             2,
+             "",
+             "bludisko: --steps: '0' is not a whole number from 1 to 9223372036854775807\n" + TryHelp},
         Case{"ExportEmpty", {"--export", ""}, 2, "", "bludisko: --export needs a file name\n" + TryHelp},
         Case{"TraceSameAsExport",
              {"--export", "m.png", "--trace", "./m.png"},
@@ -629,7 +640,7 @@ TEST_F(Export, EntryLimitWritesNoPictureButTheTraceAsFarAsItRan)
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "bludisko: the search made 5000 entries without ending; no picture is written "
-                     "(--max-entries lets it run longer)\n");
+                     "(--max-entries lets it run longer; --steps 5000 writes the picture at that step)\n");
     EXPECT_EQ(files(), QStringList{"t.csv"});
     QFile trace(path("t.csv"));
     ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
@@ -645,6 +656,32 @@ TEST_F(Export, EntryLimitWritesNoPictureButTheTraceAsFarAsItRan)
     }
     EXPECT_EQ(enters, 5000);
     EXPECT_EQ(stops, 1);
+}
+
+TEST_F(Export, StepsWritesThePictureAtThatStepAndTheTraceEndsThere)
+{
+    const QStringList common{"--seed", "1", "--size", "20", "--walls", "150", "--search", "numbered"};
+    const Result r = run(QStringList{"--export", path("m.png"), "--trace", path("t.csv"), "--steps", "5000"} + common);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "stopped at step 5000\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(files(), (QStringList{"m.png", "t.csv"}));
+    EXPECT_EQ(QImage(path("m.png")).size(), QSize(619, 619));
+    QFile trace(path("t.csv"));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = trace.readAll().trimmed().split('\n');
+    const auto enters =
+        std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains(",enter,"); });
+    EXPECT_EQ(enters, 5000);
+    EXPECT_TRUE(lines.last().contains(",enter,")) << lines.last().toStdString();
+    for (const QByteArray& line : lines)
+        ASSERT_FALSE(line.contains(",stop,")) << "the search is not unwound";
+
+    // A step past the end of the search: its own end, its own words.
+    const Result past = run(QStringList{"--export", path("e.png"), "--steps", "100000", "--seed", "1", "--size", "5",
+                                        "--walls", "30", "--search", "path"});
+    EXPECT_EQ(past.status, 0);
+    EXPECT_EQ(past.out, "Netvor sa nedá nájsť\n");
 }
 
 TEST_F(Export, TargetsThatAreNotRegularFilesAreRefusedAndLeftAlone)
@@ -739,7 +776,7 @@ TEST_F(Export, FullDiskDuringATraceIsToldOnceAndTheSearchGoesOn)
     ASSERT_NE(r->err.find(told), std::string::npos) << r->err;
     EXPECT_EQ(r->err.find(told), r->err.rfind(told)) << "told more than once";
     EXPECT_NE(r->err.find("the search made 200000 entries"), std::string::npos) << r->err;
-    EXPECT_TRUE(r->err.ends_with("longer)\n")) << "a file is left: " << r->err;
+    EXPECT_TRUE(r->err.ends_with("at that step)\n")) << "a file is left: " << r->err;
 }
 
 TEST_F(Export, ReadOnlyFolderIsToldAndNothingIsWritten)

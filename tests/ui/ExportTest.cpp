@@ -7,6 +7,7 @@
 // takes them.
 
 #include "cli/Export.h"
+#include "SearchHarness.h"
 #include "cli/Worksheet.h"
 #include "maze/RandomSource.h"
 #include "search/Trace.h"
@@ -105,7 +106,7 @@ TEST_P(ExportAgainstWindow, PictureIsTheWindowsMazeImageCroppedWithAWhiteMargin)
 
     MtRandom random(*options.seed);
     const ExportRun run = runExport(options, random, nullptr);
-    ASSERT_FALSE(run.limitReached);
+    ASSERT_TRUE(run.end.pictured());
     EXPECT_EQ(run.surface, window.shown());
 
     const int n = options.n();
@@ -138,6 +139,59 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportCase{"LargestMaze", settings(7, 20, "0", ExportSearch::Numbered, {{2, 20}})},
                       ExportCase{"WindowDefaults", settings(SeedOfDefaults, std::nullopt, nullptr, ExportSearch::Path)},
                       ExportCase{"DefaultsAtSize5", settings(SeedOfDefaults, 5, nullptr, ExportSearch::Numbered)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window driven for E entries of a search, against the export at step E:
+// the same picture, the newest entry's number included, which the window
+// paints in that entry's delay.
+struct StepCase {
+    const char* name;
+    Options options;
+    std::int64_t steps;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ExportAtStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ExportAtStep, PictureIsTheWindowsImageAfterAsManyEntries)
+{
+    Options options = GetParam().options;
+    options.steps = GetParam().steps;
+    SeededWindow window(options);
+    QTest::mouseClick(window.form->btnVytvor, Qt::LeftButton);
+    QTest::mouseClick(window.form->btnKresli, Qt::LeftButton);
+    QImage atStep;
+    EachDispatch each([&](int k) {
+        if (k != options.steps)
+            return;
+        atStep = window.shown();
+        QTest::mouseClick(window.form->btnStoj, Qt::LeftButton);
+    });
+    each.start();
+    QTest::mouseClick(options.search == ExportSearch::Path ? window.form->btnHladaj1 : window.form->btnHladaj2,
+                      Qt::LeftButton);
+    ASSERT_FALSE(atStep.isNull()) << "the search ended before step " << options.steps;
+
+    MtRandom random(*options.seed);
+    const ExportRun run = runExport(options, random, nullptr);
+    ASSERT_EQ(run.end.how, HeadlessEnd::How::AtStep);
+    EXPECT_EQ(run.end.entries, options.steps);
+    EXPECT_EQ(run.outcome, QStringLiteral("stopped at step %1").arg(options.steps));
+    EXPECT_EQ(px::differingPart(run.surface, atStep), QRect());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ExportAtStep,
+    ::testing::Values(StepCase{"PathEarly", settings(1, 5, "30", ExportSearch::Path), 7},
+                      StepCase{"PathAfterBackOuts", settings(1, 5, "30", ExportSearch::Path), 9},
+                      StepCase{"NumberedAfterBackOuts", settings(1, 5, "30", ExportSearch::Numbered), 9},
+                      StepCase{"PathLargest", settings(1, 20, "150", ExportSearch::Path), 1500},
+                      StepCase{"NumberedLargest", settings(1, 20, "150", ExportSearch::Numbered, RiadokStlpec{4, 9}),
+                               300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Worksheet, ScaleMakesEveryPixelABlockWithoutSmoothing)
