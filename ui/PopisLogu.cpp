@@ -34,7 +34,7 @@ QString popisRiadkuLogu(const TBludisko& grid, const QStringList& riadky, int in
 {
     if (index < 0 || index >= riadky.size())
         return {};
-    const QString miesto = QStringLiteral("%1 z %2").arg(index + 1).arg(riadky.size());
+    QString miesto = QStringLiteral("%1 z %2").arg(index + 1).arg(riadky.size());
     auto bunka = zaciatokCesty(grid);
     for (int i = 0; bunka && i <= index; ++i) {
         const auto smer = smerZoSlova(riadky.at(i).trimmed());
