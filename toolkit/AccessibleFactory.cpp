@@ -7,6 +7,8 @@
 #include "toolkit/LineEditAccessible.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/MessageBoxAccessible.h"
+#include "toolkit/MessageBoxButtonAccessible.h"
+#include "toolkit/MessageBoxTextAccessible.h"
 #include "toolkit/NumberBox.h"
 #include "toolkit/NumberBoxAccessible.h"
 #include "toolkit/NumberBoxParentAccessible.h"
@@ -15,8 +17,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -62,6 +66,12 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
     if (className == u"MessageBox")
         if (auto* box = qobject_cast<MessageBox*>(widget))
             return new MessageBoxAccessible(box);
+    if (qobject_cast<MessageBox*>(widget->window())) {
+        if (className == u"QPushButton")
+            return new MessageBoxButtonAccessible(static_cast<QPushButton*>(widget));
+        if (className == u"QLabel" && widget->objectName() == u"qt_msgbox_label")
+            return new MessageBoxTextAccessible(static_cast<QLabel*>(widget));
+    }
     if ((className == u"QWidget" || className == u"QFrame") && holdsNumberBox(widget)) {
         // A plain top-level widget is a window to a screen reader, as a main
         // window is; a frame that holds controls is a panel.
@@ -73,13 +83,13 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
     return nullptr;
 }
 
-// A number box selects its text when the focus enters it by Tab and clears the
-// selection when the focus leaves; its editor is the spin button on the bus,
-// so a screen reader speaks each as a selection change ("8 selected", "text
-// unselected") on top of the focus itself, which a spin box of Qt's own, whose
-// editor is not on the bus, does not make it say. Those two selection and caret
-// events are not passed on; the focus event that follows tells the screen
-// reader the control, its text and its selection.
+// A line edit, a number box's editor among them, selects its text when the
+// focus enters it by Tab and clears the selection when the focus leaves; a
+// screen reader speaks each as a selection change ("50 selected", "text
+// unselected") on top of the focus itself, which then says the selection
+// again (a spin box of Qt's own, whose editor is not on the bus, is spared the
+// first). Those selection and caret events are not passed on; the focus event
+// that follows tells the screen reader the control, its text and its selection.
 class FocusMoveSelections final : public QObject {
 public:
     static void install()
@@ -92,8 +102,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && watched->isWidgetType() &&
-            qobject_cast<NumberBox*>(static_cast<QWidget*>(watched)->parentWidget()))
+        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+            qobject_cast<QLineEdit*>(watched))
             (event->type() == QEvent::FocusIn ? entering : leaving) = watched;
         return false;
     }
@@ -129,6 +139,16 @@ void ensureAccessibleFactory()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void renewAccessibleInterface(QWidget* widget)
+{
+    if (!widget)
+        return;
+    // Made before the toolkit's factory could know the widget: the next
+    // question for it reaches the factory again.
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void adoptNumberBoxParent(QWidget* parent)

@@ -14,10 +14,15 @@ class QWidget;
 //   name and description;
 // - the announcer is a notification;
 // - the message box is an alert that reads its whole message
-//   (MessageBoxAccessible).
+//   (MessageBoxAccessible), its text labels its OK button
+//   (MessageBoxTextAccessible, MessageBoxButtonAccessible).
 // Installed once for the process, by the first of those controls to be made;
 // the interfaces Qt made before stay as they are.
 void ensureAccessibleFactory();
+
+// Drops the interface Qt made for `widget` while it was being built inside a
+// control of the toolkit, before the factory could tell what it is part of.
+void renewAccessibleInterface(QWidget* widget);
 
 // Makes sure that `parent` lists a new number box's editor: its interface may
 // have been made before it held any number box.

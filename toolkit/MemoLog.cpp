@@ -4,6 +4,7 @@
 
 #include "toolkit/MemoLog.h"
 
+#include "toolkit/DescriptionChange.h"
 #include "toolkit/ThumbScrollBar.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -104,7 +105,32 @@ bool MemoLog::event(QEvent* event)
     default:
         break;
     }
-    return QPlainTextEdit::event(event);
+    // Described before the focus event goes to the bus, and after the caret
+    // event of a key that moved it, so a screen reader says the line first.
+    if (event->type() == QEvent::FocusIn)
+        describeCaretLine();
+    const int lineBefore = textCursor().blockNumber();
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::KeyPress && textCursor().blockNumber() != lineBefore)
+        describeCaretLine();
+    return handled;
+}
+
+void MemoLog::setLineDescription(LineDescription describe)
+{
+    describe_ = std::move(describe);
+    describeCaretLine();
+}
+
+void MemoLog::describeCaretLine()
+{
+    if (!describe_)
+        return;
+    const QString description = describe_(lines(), textCursor().blockNumber());
+    if (description == accessibleDescription())
+        return;
+    setAccessibleDescription(description);
+    tellDescriptionChanged(*this);
 }
 
 bool MemoLog::viewportEvent(QEvent* event)
@@ -120,7 +146,11 @@ bool MemoLog::viewportEvent(QEvent* event)
     default:
         break;
     }
-    return QPlainTextEdit::viewportEvent(event);
+    const int lineBefore = textCursor().blockNumber();
+    const bool handled = QPlainTextEdit::viewportEvent(event);
+    if (event->type() == QEvent::MouseButtonPress && textCursor().blockNumber() != lineBefore)
+        describeCaretLine();
+    return handled;
 }
 
 bool MemoLog::followsNewest() const

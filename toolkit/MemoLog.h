@@ -8,6 +8,7 @@
 
 #include <QTextCursor>
 
+#include <functional>
 #include <string_view>
 
 class QTextDocument;
@@ -50,6 +51,15 @@ public:
     // window can bring them to the screen early.
     void holdUntilDispatch();
 
+    // What a screen reader hears of the line at the caret besides its text,
+    // given all the lines and the line's index (from 0): the memo's accessible
+    // description. It is asked again as the focus enters the memo and when a
+    // key or a click takes the caret to another line, never on an append or a
+    // delete, so a running search sends nothing of it to the bus; a screen
+    // reader speaks a changed description of the focused control.
+    using LineDescription = std::function<QString(const QStringList& lines, int index)>;
+    void setLineDescription(LineDescription describe);
+
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -69,6 +79,7 @@ private:
     // Repaints the view from viewport row y down to its bottom.
     void repaintBelow(qreal y);
     qreal blockTop(const QTextBlock& block) const;
+    void describeCaretLine();
 
     ThumbScrollBar* bar_;
     // Edits held back: so many last lines of the text deleted, then these appended.
@@ -79,4 +90,5 @@ private:
     };
     Held held_;
     bool catchUpPosted_ = false;
+    LineDescription describe_;
 };

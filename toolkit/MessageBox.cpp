@@ -88,17 +88,19 @@ MessageBox::MessageBox(Icon icon, const QString& text, QWidget* parent)
         grid->addItem(new QSpacerItem(MinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
     // The button's text alone, whatever icon the style would give it.
-    if (QAbstractButton* ok = button(QMessageBox::Ok)) {
+    if (QAbstractButton* ok = button(QMessageBox::Ok))
         ok->setIcon(QIcon());
-        // What a screen reader's where-am-I reads beside the focused button.
-        ok->setAccessibleDescription(text);
-    }
 
     label_ = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     shown_ = std::make_unique<ShownText>(text, label_ ? label_->font() : font(), lineWidth(*this), maxLines(*this));
     setText(shown_->shown());
     if (label_)
         label_->setAccessibleName(message_);
+    // The text labels the OK button, so a screen reader says it once, with
+    // the focused button, and again on its where-am-I there. Qt made the
+    // interfaces of both while QMessageBox built them, not knowing the box.
+    renewAccessibleInterface(button(QMessageBox::Ok));
+    renewAccessibleInterface(label_);
 
     selectionChanged_.setSingleShot(true);
     selectionChanged_.setInterval(0);

@@ -10,27 +10,43 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
-void showBox(QMessageBox::Icon icon, const QString& text, const CloseRequest* closeRequest, QWidget* window)
+void showBox(QMessageBox::Icon icon, const QString& text, const QString& subject, const CloseRequest* closeRequest,
+             QWidget* window)
 {
     // Once the window is to close, a box would only flash past: it is not shown at all.
     if (closeRequest && closeRequest->requested())
         return;
     MessageBox box(icon, text, window);
+    if (!subject.isEmpty())
+        box.setAccessibleName(subject);
     box.exec();
 }
 
 }  // namespace
 
+Prompter::About::About(Prompter& prompter, QString subject)
+    : prompter_(prompter), outer_(std::exchange(prompter.about_, std::move(subject)))
+{
+}
+
+Prompter::About::~About()
+{
+    prompter_.about_ = std::move(outer_);
+}
+
 void QtPrompter::message(const QString& text)
 {
-    showBox(QMessageBox::NoIcon, text, closeRequest_, window_);
+    showBox(QMessageBox::NoIcon, text, about(), closeRequest_, window_);
 }
 
 void QtPrompter::error(const QString& text)
 {
-    showBox(QMessageBox::Critical, text, closeRequest_, window_);
+    const QString subject = about().isEmpty() ? QString() : about() + QStringLiteral(" – chyba");
+    showBox(QMessageBox::Critical, text, subject, closeRequest_, window_);
 }
 
 void QtPrompter::beep()

@@ -13,16 +13,38 @@ class QWidget;
 // put a recorder in its place.
 class Prompter {
 public:
+    // While it lives, the boxes shown are about `subject` (the command that
+    // runs, say): a screen reader hears it as a box's title, where the box's
+    // frame shows the program's title. Scopes nest; the inner one counts.
+    class About {
+    public:
+        About(Prompter& prompter, QString subject);
+        ~About();
+        About(const About&) = delete;
+        About& operator=(const About&) = delete;
+
+    private:
+        Prompter& prompter_;
+        QString outer_;
+    };
+
     virtual ~Prompter() = default;
+    // What the boxes shown now are about; empty outside every About.
+    const QString& about() const { return about_; }
+
     // A modal box with the text, one OK button and the program's title; no icon.
     virtual void message(const QString& text) = 0;
     // The error box: the failure's message, the error icon and OK.
     virtual void error(const QString& text) = 0;
     // The system's default beep.
     virtual void beep() = 0;
+
+private:
+    QString about_;
 };
 
-// Real modal boxes (MessageBox), centred on the screen. Once a close request
+// Real modal boxes (MessageBox), centred on the screen, titled for a screen
+// reader by what they are about (an error box: that and "chyba"). Once a close request
 // is pending, a box is not shown at all: it would close at once anyway.
 // The boxes are children of the given window, so that every window manager
 // keeps them above it.

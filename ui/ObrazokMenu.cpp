@@ -45,6 +45,7 @@ QImage obrazokBludiska(TForm1& form)
 void ulozObrazok(TForm1& form, const QImage& picture, const QString& path)
 {
     // The window speaks Slovak; the reason in the system's words is what the command line prints.
+    const Prompter::About about(form.prompter(), QStringLiteral("Uložiť obrázok"));
     if (!pictureFormat(path))
         form.prompter().error(QStringLiteral("Obrázok sa ukladá ako PNG alebo PDF: názov súboru musí končiť na .png "
                                              "alebo .pdf."));

@@ -8,6 +8,7 @@
 
 #include "cli/WindowDefaults.h"
 #include "ui/ObrazokMenu.h"
+#include "ui/PopisLogu.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlace.h"
 
@@ -196,25 +197,32 @@ void TForm1::buildControls()
     };
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(name);
-    // A label next to one control names it; a number box's editor is the box
-    // for a screen reader. The label over the two start boxes names both, beside
-    // their own labels. The monster boxes' names hold their label already: a
-    // label relation too would have a screen reader say it twice.
+    // The slider's value is a delay: Qt gives it no text of its own, and a
+    // screen reader reads the description right after the value.
+    TrackBar1->setAccessibleDescription(QStringLiteral("oneskorenie po každom kroku v milisekundách"));
+    // A label next to one control names it. The number boxes are named by
+    // their names alone, which hold their labels' words: a screen reader's
+    // where-am-I on a spin button says its label relation and its name both,
+    // so a label relation too would have it say the label twice.
     const std::pair<QLabel*, QWidget*> buddies[] = {
-        {Label3, SEd_dimension->editor()}, {Label2, Edit1},     {Label7, SEd_y->editor()},
-        {Label8, SEd_x->editor()},         {Label6, TrackBar1}, {Label5, Memo1},
+        {Label2, Edit1},
+        {Label6, TrackBar1},
+        {Label5, Memo1},
     };
     for (const auto& [l, control] : buddies)
         l->setBuddy(control);
-    for (NumberBox* box : {SEd_y, SEd_x})
-        box->addLabel(Label4);
+    Memo1->setLineDescription(
+        [this](const QStringList& lines, int index) { return popisRiadkuLogu(grid(), lines, index); });
 }
 
 void TForm1::wire()
 {
     auto on = [this](QPushButton* b, void (TForm1::*handler)(QObject*)) {
-        connect(b, &QPushButton::clicked, this,
-                [this, b, handler] { guarded(*prompter_, [&] { (this->*handler)(b); }); });
+        // The boxes a command shows are about it: a screen reader hears its name as their title.
+        connect(b, &QPushButton::clicked, this, [this, b, handler] {
+            const Prompter::About about(*prompter_, b->text());
+            guarded(*prompter_, [&] { (this->*handler)(b); });
+        });
     };
     on(btnVytvor, &TForm1::btnVytvorClick);
     on(btnKresli, &TForm1::btnKresliClick);

@@ -328,16 +328,15 @@ def run(client, readout):
                                  START_COLUMN: (1, 1, 10), START_ROW: (1, 1, 10)}))
 
     def labelled():
-        for name, labels in {DIMENSION: ["Rozmer bludiska"], MONSTER_ROW: [],
-                             MONSTER_COLUMN: [], START_ROW: ["Riadok", "Začiatok prehľadávania"],
-                             START_COLUMN: ["Stĺpec", "Začiatok prehľadávania"], WALLS: [WALLS], SPEED: [SPEED],
-                             LOG: [LOG]}.items():
+        # A number box's name holds its labels' words: labelled too, it would hear them twice.
+        for name, labels in {DIMENSION: [], MONSTER_ROW: [], MONSTER_COLUMN: [], START_ROW: [], START_COLUMN: [],
+                             WALLS: [WALLS], SPEED: [SPEED], LOG: [LOG]}.items():
             obj = client.find(name, FOCUSABLE_ROLES)
             got = [r.getTarget(i).name for r in obj.getRelationSet()
                    if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
             expect(got == labels, f"{name!r} is labelled by {got}, expected {labels}")
 
-    client.check("each control is labelled by the labels beside it", labelled)
+    client.check("each control but the number boxes is labelled by the label beside it", labelled)
 
     def activate():
         # With no window manager, the first click makes the window the active one, as it would on a desktop.

@@ -18,14 +18,20 @@ public:
     void message(const QString& text) override
     {
         messages << text;
+        abouts << about();
         if (onMessage)
             onMessage(text);
     }
-    void error(const QString& text) override { errors << text; }
+    void error(const QString& text) override
+    {
+        errors << text;
+        abouts << about();
+    }
     void beep() override { ++beeps; }
 
     QStringList messages;
     QStringList errors;
+    QStringList abouts;  // what each box, message or error, was about, in the order shown
     int beeps = 0;
     std::function<void(const QString&)> onMessage;
 };

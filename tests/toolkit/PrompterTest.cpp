@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -125,6 +126,79 @@ TEST(QtPrompter, MessageIsAPlainModalBoxCentredOnTheScreen)
     });
     prompter.message(QStringLiteral("Mám"));
     EXPECT_EQ(inspected, 1);
+}
+
+// A screen reader hears what a box is about as its title, while the frame
+// shows the program's title; the text labels the OK button, so it is said with
+// the button (and on a where-am-I there), not a second time as the alert's own.
+TEST(QtPrompter, AScreenReaderHearsWhatTheBoxIsAboutAndItsTextWithTheButton)
+{
+    struct Case {
+        const char* name;
+        const char* about;  // none outside every About
+        bool error;
+        QString title;  // the alert's name
+    };
+    const Case cases[] = {
+        {"a message about a command", "Hľadaj len cestu", false, QStringLiteral("Hľadaj len cestu")},
+        {"an error about a command", "Vytvor bludisko", true, QStringLiteral("Vytvor bludisko – chyba")},
+        {"a message about nothing", nullptr, false, programTitle()},
+        {"an error about nothing", nullptr, true, programTitle()},
+    };
+    const QString text = QStringLiteral("Zastavené používateľom");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtPrompter prompter;
+        std::optional<Prompter::About> about;
+        if (c.about)
+            about.emplace(prompter, QString::fromUtf8(c.about));
+        int inspected = 0;
+        NextBox next([&](MessageBox& box) {
+            ++inspected;
+            EXPECT_EQ(box.windowTitle(), programTitle()) << "the frame keeps the program's title";
+            QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+            EXPECT_EQ(alert->text(QAccessible::Name), c.title);
+            QAccessibleInterface* label = QAccessible::queryAccessibleInterface(textLabel(box));
+            QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box.button(QMessageBox::Ok));
+            ASSERT_TRUE(label && ok);
+            EXPECT_EQ(ok->role(), QAccessible::Button);
+            EXPECT_EQ(ok->text(QAccessible::Name), QStringLiteral("OK"));
+            EXPECT_TRUE(ok->state().defaultButton);
+            EXPECT_EQ(ok->relations(QAccessible::Label),
+                      (QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>{{label, QAccessible::Label}}));
+            EXPECT_EQ(label->relations(QAccessible::Labelled),
+                      (QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>{{ok, QAccessible::Labelled}}));
+            EXPECT_EQ(label->text(QAccessible::Name), text);
+            EXPECT_EQ(ok->text(QAccessible::Description), QString()) << "the text is told once, as the label";
+            // A screen reader's press closes the box as a click does.
+            ASSERT_TRUE(ok->actionInterface());
+            ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.isVisible(); }, 2000));
+        });
+        if (c.error)
+            prompter.error(text);
+        else
+            prompter.message(text);
+        EXPECT_EQ(inspected, 1);
+        EXPECT_TRUE(next.closedByItself) << "the press closed the box";
+    }
+}
+
+TEST(PrompterAbout, ScopesNestAndTheInnerOneCounts)
+{
+    QtPrompter prompter;
+    EXPECT_EQ(prompter.about(), QString());
+    {
+        const Prompter::About outer(prompter, QStringLiteral("Hľadaj a čísluj"));
+        {
+            const Prompter::About inner(prompter, QStringLiteral("Hľadaj len cestu"));
+            EXPECT_EQ(prompter.about(), QStringLiteral("Hľadaj len cestu"));
+        }
+        EXPECT_EQ(prompter.about(), QStringLiteral("Hľadaj a čísluj"));
+    }
+    EXPECT_EQ(prompter.about(), QString());
 }
 
 // A box of a window is its child, so that the window manager keeps it above the

@@ -52,19 +52,11 @@ TEST_F(ScreenReader, WhatEachControlReads)
     };
     TForm1& f = *form;
     const Control controls[] = {
-        {f.SEd_dimension->editor(), QAccessible::SpinBox, QStringLiteral("Rozmer bludiska"), {{10, 5, 20}}, {f.Label3}},
+        {f.SEd_dimension->editor(), QAccessible::SpinBox, QStringLiteral("Rozmer bludiska"), {{10, 5, 20}}, {}},
         {f.SEd_netvor_x->editor(), QAccessible::SpinBox, QStringLiteral("Pozícia netvora – stĺpec"), {{8, 1, 10}}, {}},
         {f.SEd_netvor_y->editor(), QAccessible::SpinBox, QStringLiteral("Pozícia netvora – riadok"), {{8, 1, 10}}, {}},
-        {f.SEd_x->editor(),
-         QAccessible::SpinBox,
-         QStringLiteral("Začiatok prehľadávania – Stĺpec"),
-         {{1, 1, 10}},
-         {f.Label8, f.Label4}},
-        {f.SEd_y->editor(),
-         QAccessible::SpinBox,
-         QStringLiteral("Začiatok prehľadávania – Riadok"),
-         {{1, 1, 10}},
-         {f.Label7, f.Label4}},
+        {f.SEd_x->editor(), QAccessible::SpinBox, QStringLiteral("Začiatok prehľadávania – Stĺpec"), {{1, 1, 10}}, {}},
+        {f.SEd_y->editor(), QAccessible::SpinBox, QStringLiteral("Začiatok prehľadávania – Riadok"), {{1, 1, 10}}, {}},
         {f.TrackBar1, QAccessible::Slider, QStringLiteral("Rýchlosť prehľadávania"), {{200, 0, 2000}}, {f.Label6}},
         {f.Edit1, QAccessible::EditableText, QStringLiteral("Počet stien v bludisku"), std::nullopt, {f.Label2}},
         {f.Memo1, QAccessible::EditableText, QStringLiteral("Navigácia"), std::nullopt, {f.Label5}},
@@ -93,6 +85,9 @@ TEST_F(ScreenReader, WhatEachControlReads)
         EXPECT_EQ(labelsOf(i), c.labels);
     }
     EXPECT_EQ(iface(f.Image1)->text(QAccessible::Description), QString()) << "nothing is drawn yet";
+    // Read right after the slider's value, which has no text of its own.
+    EXPECT_EQ(iface(f.TrackBar1)->text(QAccessible::Description),
+              QStringLiteral("oneskorenie po každom kroku v milisekundách"));
 }
 
 TEST_F(ScreenReader, TheBusOffersTheFocusableControlsInTheTabOrder)
