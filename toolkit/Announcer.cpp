@@ -7,6 +7,10 @@
 #include "toolkit/AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QTimer>
+
+#include <utility>
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
@@ -25,4 +29,30 @@ void Announcer::announce(const QString& phrase)
     // itself never is, so that the window keeps its looks.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void Announcer::announceWhenActive(const QString& phrase)
+{
+    QWidget* top = window();
+    if (top == this || top->isActiveWindow()) {
+        announce(phrase);
+        return;
+    }
+    if (waiting_.isEmpty())
+        top->installEventFilter(this);
+    waiting_ = phrase;
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && watched == window() && !waiting_.isEmpty()) {
+        watched->removeEventFilter(this);
+        // Qt moves the focus into the window only after this event; the phrase follows that.
+        QTimer::singleShot(0, this, [this] {
+            const QString phrase = std::exchange(waiting_, QString());
+            if (!phrase.isEmpty())
+                announce(phrase);
+        });
+    }
+    return false;
 }

@@ -17,4 +17,16 @@ public:
     explicit Announcer(QWidget* parent);
 
     void announce(const QString& phrase);
+
+    // Says the phrase once the window is active again (at once if it is):
+    // after a box has closed, the window's activation and its focus reach
+    // the screen reader first, so that what they bring does not cut the
+    // phrase off. A later call replaces a phrase still waiting.
+    void announceWhenActive(const QString& phrase);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString waiting_;
 };
