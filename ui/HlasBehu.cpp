@@ -138,8 +138,7 @@ void HlasBehu::delay()
             // One phrase for the start and the first cell: a screen reader
             // reads a notification's name when it gets to it, and drops a
             // showing of it that a later one overtakes.
-            povedz_(pomaly && !naNetvorovi_ ? HladanieZacalo + QStringLiteral(", ") + vetaVstupu(stav_)
-                                            : HladanieZacalo);
+            povedz_(pomaly && !naNetvorovi_ ? HladanieZacalo + QStringLiteral(", ") + kratko(stav_) : HladanieZacalo);
             zacatieOznamene_ = true;
             poslednaVeta_ = now;
         } else if (naNetvorovi_) {

@@ -24,13 +24,13 @@ struct StavBehu {
 };
 
 // What a run says first, in the delay after its first entry, at a slow
-// speed with the first cell: "Hľadanie začalo, začiatok, 1 1".
+// speed with the first cell: "Hľadanie začalo, 1 1".
 extern const QString HladanieZacalo;
 
 // The phrases, in the order a student hears them during a run, the cell as
 // its row and column ("3 2" is row 3, column 2):
 // every entry at a slow speed, the move and the cell entered, "vpravo, 3 2",
-// back-outs before it folded in, "späť 3, dole, 4 2", the start "začiatok, 1 1";
+// back-outs before it folded in, "späť 3, dole, 4 2" (the start cell "začiatok, 1 1");
 QString vetaVstupu(const StavBehu& stav);
 // where the walk is now, at a fast speed: "vstup 1234, krok 56, 3 2";
 QString vetaPrehladu(const StavBehu& stav);
@@ -53,8 +53,10 @@ class HlasBehu final : public Rendering {
 public:
     // Orca says a notification with its role, "notification vpravo, 3 2.", in
     // about 1.5 s at a voice's usual rate, and queues the next one behind it:
-    // at shorter delays phrases for every entry would lag the walk.
-    static constexpr int PomalyKrok = 1500;  // ms
+    // at delays much under 1.8 s the phrases of every entry would lag the
+    // walk, and the few seconds of the focus and the start said first would
+    // never be caught up.
+    static constexpr int PomalyKrok = 1800;  // ms
     static constexpr std::chrono::milliseconds PrehladKazdych{3000};
     // How long after the start the stop button's description stays empty.
     static constexpr std::chrono::milliseconds TichoNaZaciatku{1500};

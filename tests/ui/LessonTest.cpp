@@ -171,7 +171,7 @@ TEST(LessonWalk, ASlowWalkTellsEveryEntryWithItsBackOutsAndNotTheMonsters)
     const AccessibleEvents on;
     Walk walk;
     const StavBehu end = walk.run(DeadEndFirst, 2000, 2000ms);
-    EXPECT_EQ(walk.said, QStringList({QStringLiteral("Hľadanie začalo, začiatok, 1 1"), QStringLiteral("vpravo, 1 2"),
+    EXPECT_EQ(walk.said, QStringList({QStringLiteral("Hľadanie začalo, 1 1"), QStringLiteral("vpravo, 1 2"),
                                       QStringLiteral("späť 1, dole, 2 1"), QStringLiteral("vpravo, 2 2")}))
         << spoj(DeadEndFirst);
     EXPECT_EQ(end.vstupy, 5);
