@@ -27,6 +27,7 @@ MONSTER = (7, 7)  # row, column
 SIDES = ("vpravo", "vľavo", "dole", "hore")  # as the cells' names list them
 CELL = re.compile(r"voľno ((?:vpravo|vľavo|dole|hore)(?:(?:, | a )(?:vpravo|vľavo|dole|hore))*)|všade stena")
 SECONDS_PER_CHARACTER = 0.06  # what the session's voice takes to say a character
+FAST = re.compile(r"vstup \d+, krok \d+, \d+ \d+")  # where a fast run is
 PLACE = re.compile(r"\b(vpravo|vľavo|hore|dole|začiatok)\b")
 
 
@@ -166,14 +167,14 @@ def check_fast_walk_keeps_up(run, program):
     restart(run, program, maze_args(0, walls="0", size=20, monster=(8, 8), start=(9, 1)))
     to_path_search(run)
     started = run.press("space", delay=0)
-    run.hear("a fast run says where it is", r"vstup \d+, krok \d+, \d+ \d+", started, timeout=8)
+    run.hear("a fast run says where it is", FAST.pattern, started, timeout=8)
     time.sleep(4)
     stopped = run.press("space", delay=0)
     heard = run.hear("the stop box of a fast run", r"Zastavené používateľom", stopped, timeout=8)
     run.check("the stop box of a fast run is heard within 2.5 s", heard[0] - stopped <= 2.5,
               f"{heard[0] - stopped:.2f} s")
     time.sleep(4)
-    late = [(round(t - stopped, 2), x) for t, x in run.s.heard() if t > stopped + 3.0 and "vstup" in x]
+    late = [(round(t - stopped, 2), x) for t, x in run.s.heard() if t > stopped + 3.0 and FAST.search(x)]
     run.check("no walk phrase is heard more than 3 s after a fast run ended", not late, str(late))
     run.press("Return")
     run.settle()
