@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QTimer>
 
 #include <utility>
 
@@ -20,6 +19,10 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
+    afterActivation_ = new QTimer(this);
+    afterActivation_->setSingleShot(true);
+    afterActivation_->setInterval(0);
+    connect(afterActivation_, &QTimer::timeout, this, &Announcer::sayWaiting);
 }
 
 void Announcer::announce(const QString& phrase)
@@ -48,11 +51,14 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowActivate && watched == window() && !waiting_.isEmpty()) {
         watched->removeEventFilter(this);
         // Qt moves the focus into the window only after this event; the phrase follows that.
-        QTimer::singleShot(0, this, [this] {
-            const QString phrase = std::exchange(waiting_, QString());
-            if (!phrase.isEmpty())
-                announce(phrase);
-        });
+        afterActivation_->start();
     }
     return false;
+}
+
+void Announcer::sayWaiting()
+{
+    const QString phrase = std::exchange(waiting_, QString());
+    if (!phrase.isEmpty())
+        announce(phrase);
 }

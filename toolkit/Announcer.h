@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 // Tells a screen reader what a command did, in one short phrase, without
@@ -28,5 +29,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void sayWaiting();
+
     QString waiting_;
+    QTimer* afterActivation_ = nullptr;  // a child: fires once Qt has moved the focus in
 };

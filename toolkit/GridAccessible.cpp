@@ -121,8 +121,8 @@ GridAccessible::GridAccessible(QWidget* control, const AccessibleGrid* const* gr
 
 GridAccessible::~GridAccessible()
 {
-    for (const auto& [key, id] : parts_)
-        QAccessible::deleteAccessibleInterface(id);
+    for (const auto& [key, made] : parts_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void* GridAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -153,10 +153,11 @@ QAccessibleInterface* GridAccessible::part(Part kind, int row, int column) const
     const auto key = std::make_tuple(kind, row, column);
     auto found = parts_.find(key);
     if (found == parts_.end()) {
-        auto* made = new GridPart(const_cast<GridAccessible*>(this), kind, row, column);
-        found = parts_.emplace(key, QAccessible::registerAccessibleInterface(made)).first;
+        found = parts_.emplace(key, new GridPart(const_cast<GridAccessible*>(this), kind, row, column)).first;
+        // The cache owns it from here; this table deletes it from the cache when it goes.
+        QAccessible::registerAccessibleInterface(found->second);
     }
-    return QAccessible::accessibleInterface(found->second);
+    return found->second;
 }
 
 QAccessibleInterface* GridAccessible::child(int index) const
@@ -176,8 +177,8 @@ int GridAccessible::indexOfChild(const QAccessibleInterface* child) const
     if (!child || child->parent() != this)
         return -1;
     const int columns = columnCount();
-    for (const auto& [key, id] : parts_) {
-        if (QAccessible::accessibleInterface(id) != child)
+    for (const auto& [key, made] : parts_) {
+        if (made != child)
             continue;
         const auto [kind, row, column] = key;
         switch (kind) {

@@ -57,6 +57,7 @@ public:
 
 private:
     const AccessibleGrid* const* grid_;
-    // The parts made so far, by kind, row and column; the cache owns them.
-    mutable std::map<std::tuple<Part, int, int>, QAccessible::Id> parts_;
+    // The parts made so far, by kind, row and column; registered with the
+    // accessibility cache, which deletes them when this table goes.
+    mutable std::map<std::tuple<Part, int, int>, QAccessibleInterface*> parts_;
 };

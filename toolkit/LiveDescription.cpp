@@ -17,8 +17,7 @@ LiveDescription::LiveDescription(QWidget* control, std::function<QString()> desc
 void LiveDescription::attach(QWidget* control, std::function<QString()> describe)
 {
     ensureAccessibleFactory();
-    if (LiveDescription* old = of(control))
-        delete old;
+    delete of(control);
     new LiveDescription(control, std::move(describe));
     // An interface Qt made before would not read it: dropped, so that the
     // next question reaches the factory again.
