@@ -28,7 +28,7 @@ SIDES = ("vpravo", "vľavo", "dole", "hore")  # as the cells' names list them
 CELL = re.compile(r"voľno ((?:vpravo|vľavo|dole|hore)(?:(?:, | a )(?:vpravo|vľavo|dole|hore))*)|všade stena")
 SECONDS_PER_CHARACTER = 0.06  # what the session's voice takes to say a character
 FAST = re.compile(r"vstup \d+, krok \d+, \d+ \d+")  # where a fast run is
-PLACE = re.compile(r"\b(vpravo|vľavo|hore|dole|začiatok)\b")
+CELL_SAID = re.compile(r"\b\d+ \d+\.?$")  # a walk's phrase ends with the cell's row and column
 
 
 def maze_args(speed, start=(1, 1), walls=WALLS, size=SIZE, monster=MONSTER):
@@ -140,8 +140,9 @@ def check_walk_is_heard(run, program):
     started = run.press("space", delay=0)
     run.hear("a slow search's start is told", r"Hľadanie začalo", started)
     time.sleep(11)
-    steps = [(t, text) for t, text in run.s.heard() if t >= started and "notification" in text and
-             PLACE.search(text) and re.search(r"\b\d+ \d+\b", text)]
+    # Every phrase of a slow walk names the cell, row and column ("vpravo, 1 2"; the start "Hľadanie začalo, 1 1").
+    steps = [(t, text) for t, text in run.s.heard()
+             if t >= started and "notification" in text and CELL_SAID.search(text)]
     for k in range(5):
         due = started + 2.0 * k
         told = [text for t, text in steps if due <= t <= due + 3.0]
