@@ -4,7 +4,10 @@
 
 #include "toolkit/AccessibleFactory.h"
 
+#include "toolkit/GridAccessible.h"
+#include "toolkit/ImageControl.h"
 #include "toolkit/LineEditAccessible.h"
+#include "toolkit/LiveDescription.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/MessageBoxAccessible.h"
 #include "toolkit/MessageBoxButtonAccessible.h"
@@ -62,7 +65,11 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
     if (className == u"Announcer")
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == u"ImageControl")
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        if (auto* image = qobject_cast<ImageControl*>(widget))
+            return new GridAccessible(image, image->accessibleGrid());
+    if (className == u"QPushButton")
+        if (auto* button = qobject_cast<QPushButton*>(widget); button && LiveDescription::of(button))
+            return new LiveDescriptionButtonAccessible(button);
     if (className == u"MessageBox")
         if (auto* box = qobject_cast<MessageBox*>(widget))
             return new MessageBoxAccessible(box);

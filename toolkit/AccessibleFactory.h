@@ -11,7 +11,8 @@ class QWidget;
 //   itself is left out, and a plain container that holds number boxes lists
 //   each box's editor in the box's place (NumberBoxParentAccessible);
 // - the image control is an image, named and described by its accessible
-//   name and description;
+//   name and description, or the table of its grid (GridAccessible);
+// - a push button with a LiveDescription reads its description from it;
 // - the announcer is a notification;
 // - the message box is an alert that reads its whole message
 //   (MessageBoxAccessible), its text labels its OK button

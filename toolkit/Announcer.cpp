@@ -7,6 +7,9 @@
 #include "toolkit/AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QEvent>
+
+#include <utility>
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
@@ -16,6 +19,10 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
+    afterActivation_ = new QTimer(this);
+    afterActivation_->setSingleShot(true);
+    afterActivation_->setInterval(0);
+    connect(afterActivation_, &QTimer::timeout, this, &Announcer::sayWaiting);
 }
 
 void Announcer::announce(const QString& phrase)
@@ -25,4 +32,33 @@ void Announcer::announce(const QString& phrase)
     // itself never is, so that the window keeps its looks.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void Announcer::announceWhenActive(const QString& phrase)
+{
+    QWidget* top = window();
+    if (top == this || top->isActiveWindow()) {
+        announce(phrase);
+        return;
+    }
+    if (waiting_.isEmpty())
+        top->installEventFilter(this);
+    waiting_ = phrase;
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && watched == window() && !waiting_.isEmpty()) {
+        watched->removeEventFilter(this);
+        // Qt moves the focus into the window only after this event; the phrase follows that.
+        afterActivation_->start();
+    }
+    return false;
+}
+
+void Announcer::sayWaiting()
+{
+    const QString phrase = std::exchange(waiting_, QString());
+    if (!phrase.isEmpty())
+        announce(phrase);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 // Tells a screen reader what a command did, in one short phrase, without
@@ -17,4 +18,19 @@ public:
     explicit Announcer(QWidget* parent);
 
     void announce(const QString& phrase);
+
+    // Says the phrase once the window is active again (at once if it is):
+    // after a box has closed, the window's activation and its focus reach
+    // the screen reader first, so that what they bring does not cut the
+    // phrase off. A later call replaces a phrase still waiting.
+    void announceWhenActive(const QString& phrase);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void sayWaiting();
+
+    QString waiting_;
+    QTimer* afterActivation_ = nullptr;  // a child: fires once Qt has moved the focus in
 };

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "toolkit/AccessibleGrid.h"
 #include "toolkit/Canvas.h"
 
 #include <QRegion>
@@ -17,6 +18,7 @@
 // Drawing on the surface only marks the changed pixels for a later paint.
 // On the accessibility bus an image, with the control's accessible name and
 // description: its owner keeps the description in step with what is drawn.
+// Given a grid, it is a table of the grid's cells instead (GridAccessible).
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,11 @@ public:
     // what changed since it was last shown.
     void repaintNow();
 
+    // What a screen reader reads the picture as, cell by cell; null: a plain
+    // image. The grid must outlive the control or be set back to null.
+    void setAccessibleGrid(const AccessibleGrid* grid) { grid_ = grid; }
+    const AccessibleGrid* const* accessibleGrid() const { return &grid_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -40,4 +47,5 @@ private:
 
     std::unique_ptr<Canvas> canvas_;
     QRegion dirty_;  // surface pixels changed since they were last painted
+    const AccessibleGrid* grid_ = nullptr;
 };

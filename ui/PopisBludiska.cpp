@@ -42,7 +42,9 @@ QString netvoryKresby(const TBludisko& grid, int n)
 
 QString popisKresby(const TBludisko& grid, int n)
 {
-    return QStringLiteral("Bludisko %1 na %1").arg(n) + netvoryKresby(grid, n);
+    // How to reach the cells, which are a table of the image (TabulkaBludiska).
+    return QStringLiteral("Bludisko %1 na %1").arg(n) + netvoryKresby(grid, n) + QStringLiteral(", ") +
+           QString::fromUtf8(PolickaPoRiadkoch);
 }
 
 QString oznamKresby(const TBludisko& grid, int n)

@@ -14,8 +14,12 @@ class ImageControl;
 // The maze image's description, which a screen reader reads in place of the
 // picture. Coordinates are a cell's column x and row y.
 
-// What a drawing of the N x N area shows: its size and every cell where the
-// grid holds the monster, e.g. "Bludisko 10 na 10, netvor v riadku 3, stĺpci 7".
+// How a screen reader reaches the image's cells, as the drawing's description ends.
+inline constexpr const char* PolickaPoRiadkoch = "políčka po riadkoch v plošnom prezeraní";
+
+// What a drawing of the N x N area shows: its size, every cell where the grid
+// holds the monster and how to read the cells, e.g. "Bludisko 10 na 10,
+// netvor v riadku 3, stĺpci 7, políčka po riadkoch v plošnom prezeraní".
 QString popisKresby(const TBludisko& grid, int n);
 
 // What a screen reader is told after a drawing: "Bludisko nakreslené" and where

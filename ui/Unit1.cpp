@@ -22,6 +22,7 @@
 #include "toolkit/StopSignals.h"
 #include "toolkit/WindowFlush.h"
 #include "ui/PopisBludiska.h"
+#include "ui/TabulkaBludiska.h"
 #include "view/MazeDrawing.h"
 
 #include <QApplication>
@@ -59,10 +60,6 @@ namespace {
 constexpr std::size_t StackPerSearch = 6144;
 constexpr std::size_t AssumedStackLimit = std::size_t{8} << 20;
 constexpr int FewestNestedSearches = 100;
-
-// What a screen reader is told when a search starts and ends.
-const QString HladanieZacalo = QStringLiteral("Hľadanie začalo");
-const QString HladanieSkoncilo = QStringLiteral("Hľadanie skončilo");
 
 // What a running search holds for its lifetime: its place in the count of
 // nested searches, and the close request's wait for it to end.
@@ -102,6 +99,8 @@ TForm1::TForm1(TForm1Env env) : env_(std::move(env)), closeRequest_([this] { hon
 
 TForm1::~TForm1()
 {
+    // The table goes before the image that reads it.
+    Image1->setAccessibleGrid(nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -184,6 +183,7 @@ void TForm1::btnKresliClick(QObject* Sender)
     // The clear spans the window's outer size, not the image's.
     const QSize outer = frameGeometry().size();
     vykresliBludisko(Image1->canvas(), grid(), rozmer, outer.width(), outer.height());
+    tabulka_->nakreslene(rozmer);
     Image1->setAccessibleDescription(popisKresby(grid(), rozmer));
     // The searches draw before each run; that is theirs to tell.
     if (Sender)
@@ -222,17 +222,20 @@ void TForm1::zacniBeh()
     btnStoj->show();
 }
 
-void TForm1::behni(void (TForm1::*walk)(int x, int y, int krok, int smer), int sx, int sy)
+QString TForm1::behni(void (TForm1::*walk)(int x, int y, int krok, int smer), int sx, int sy)
 {
+    const int vnorenie = searchesRunning_;
+    const int spustene = ++spusteneHladania_;
     popisBehu(*Image1, sx, sy);
-    // After the focus has moved to the stop button, so that a screen reader says both.
-    oznam_->announce(HladanieZacalo);
+    // The walk tells its start in its first delay (HlasBehu): after the focus
+    // has moved to the stop button, so that a screen reader says both.
     {
         const MergedAccessibility::Scope merged(*logAccessibility_);
         (this->*walk)(sx, sy, 1, Zaciatok);
     }
-    oznam_->announce(HladanieSkoncilo);
-    popisVysledku(*Image1, sx, sy, vysledok(*env_.najdeny, *env_.zastaveny), Memo1->count());
+    const Vysledok v = vysledok(*env_.najdeny, *env_.zastaveny);
+    popisVysledku(*Image1, sx, sy, v, Memo1->count());
+    return vetaVysledku(v, poslednyBeh_, Memo1->count(), vnorenie, spusteneHladania_ != spustene);
 }
 
 void TForm1::ukonciBeh()
@@ -259,7 +262,8 @@ void TForm1::btnHladaj1Click(QObject*)
     const int sx = SEd_x->value();
     const int sy = SEd_y->value();
     TrailRendering::zaciatok(Image1->canvas(), sx, sy);
-    behni(&TForm1::Hladaj1, sx, sy);
+    tabulka_->zaciatok(sx, sy);
+    const QString vysledokNahlas = behni(&TForm1::Hladaj1, sx, sy);
 
     // Unlike the numbered search, the message comes before the buttons are restored.
     oznamVysledok(TrailRendering::texts);
@@ -274,6 +278,7 @@ void TForm1::btnHladaj1Click(QObject*)
     btnHladaj2->setEnabled(true);
     if (focusOnStop)
         btnHladaj1->setFocus(Qt::OtherFocusReason);
+    oznam_->announceWhenActive(vysledokNahlas);
 }
 
 void TForm1::btnHladaj2Click(QObject*)
@@ -283,10 +288,11 @@ void TForm1::btnHladaj2Click(QObject*)
     const Running running(searchesRunning_, closeRequest_);
     zacniBeh();
     pripravBeh();
-    behni(&TForm1::Hladaj2, SEd_x->value(), SEd_y->value());
+    const QString vysledokNahlas = behni(&TForm1::Hladaj2, SEd_x->value(), SEd_y->value());
     // Unlike the path search, the buttons are restored before the message.
     ukonciBeh();
     oznamVysledok(NumberedRendering::texts);
+    oznam_->announceWhenActive(vysledokNahlas);
 }
 
 void TForm1::oznamVysledok(const SearchTexts& texts)
@@ -309,13 +315,27 @@ RenderTarget TForm1::cielKreslenia()
 void TForm1::Hladaj1(int x, int y, int krok, int smer)
 {
     TrailRendering trail(cielKreslenia());
-    hladaj(grid(), flags(), trail, env_.trace, x, y, krok, smer);
+    hladajNahlas(trail, x, y, krok, smer);
 }
 
 void TForm1::Hladaj2(int x, int y, int krok, int smer)
 {
     NumberedRendering numbered(cielKreslenia());
-    hladaj(grid(), flags(), numbered, env_.trace, x, y, krok, smer);
+    hladajNahlas(numbered, x, y, krok, smer);
+}
+
+void TForm1::hladajNahlas(Rendering& rendering, int x, int y, int krok, int smer)
+{
+    HlasBehu hlas(
+        rendering, [this] { return TrackBar1->value(); }, [this](const QString& veta) { oznam_->announce(veta); });
+    // The stop button's description reads the innermost running walk.
+    struct Bezi {
+        std::vector<const HlasBehu*>& hlasy;
+        ~Bezi() { hlasy.pop_back(); }
+    } bezi{hlasy_};
+    hlasy_.push_back(&hlas);
+    hladaj(grid(), flags(), hlas, env_.trace, x, y, krok, smer);
+    poslednyBeh_ = hlas.stav();
 }
 
 void TForm1::btnStojClick(QObject*)

@@ -10,11 +10,14 @@
 #include "search/Walk.h"
 #include "toolkit/CloseRequest.h"
 #include "toolkit/Prompter.h"
+#include "ui/HlasBehu.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -29,6 +32,7 @@ class MergedAccessibility;
 class Announcer;
 class StopSignals;
 struct RenderTarget;
+class TabulkaBludiska;
 struct SearchTexts;
 
 // The program's state that lives for the whole run.
@@ -129,13 +133,16 @@ private:
     // stop button shown; the walk from (sx, sy) between the image's two
     // descriptions; the build enabled again and the stop button hidden.
     void zacniBeh();
-    void behni(void (TForm1::*walk)(int x, int y, int krok, int smer), int sx, int sy);
+    // Returns what a screen reader is told of the outcome, once its box is closed.
+    QString behni(void (TForm1::*walk)(int x, int y, int krok, int smer), int sx, int sy);
     void ukonciBeh();
     RunFlags flags() { return {*env_.najdeny, *env_.zastaveny}; }
     // What a rendering of the walk works on: this window's surface, grid, log, delay and boxes.
     RenderTarget cielKreslenia();
     // The delay after a walk's step: the slider's position in ms, then every pending event.
     void krokPauza();
+    // Runs the walk from (x, y) with `rendering`, told to a screen reader (HlasBehu).
+    void hladajNahlas(Rendering& rendering, int x, int y, int krok, int smer);
     // The command's message for the outcome of the run that has just returned.
     void oznamVysledok(const SearchTexts& texts);
 
@@ -157,6 +164,10 @@ private:
     MergedAccessibility* logAccessibility_ = nullptr;  // a child of this window
     Announcer* oznam_ = nullptr;                       // a child of this window: what a screen reader is told
     StopSignals* stopSignals_ = nullptr;               // a child of this window
+    std::unique_ptr<TabulkaBludiska> tabulka_;         // the image's cells for a screen reader
+    std::vector<const HlasBehu*> hlasy_;               // the running walks, the innermost last
+    StavBehu poslednyBeh_;                             // where the walk that returned last ended
+    int spusteneHladania_ = 0;                         // searches started in the window's life
 };
 
 // The window of this program run; set as soon as the window is allocated.

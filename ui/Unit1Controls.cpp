@@ -9,6 +9,7 @@
 #include "cli/WindowDefaults.h"
 #include "ui/ObrazokMenu.h"
 #include "ui/PopisLogu.h"
+#include "ui/TabulkaBludiska.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlace.h"
 
@@ -17,6 +18,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Guarded.h"
 #include "toolkit/ImageControl.h"
+#include "toolkit/LiveDescription.h"
 #include "toolkit/MemoLog.h"
 #include "toolkit/NumberBox.h"
 #include "toolkit/PressOnce.h"
@@ -113,6 +115,8 @@ void TForm1::buildControls()
     Label3 = label(this, QStringLiteral("Rozmer bludiska"), 17, 10);
     Image1 = new ImageControl(this);
     Image1->setGeometry(210, 5, 651, 641);
+    tabulka_ = std::make_unique<TabulkaBludiska>(grid());
+    Image1->setAccessibleGrid(tabulka_.get());
     btnVytvor = button(this, QStringLiteral("Vytvor bludisko"), 22, 136, 154, 25);
     btnKresli = button(this, QStringLiteral("Vykresli bludisko s netvorom"), 22, 178, 154, 25);
     btnKresli->setEnabled(false);
@@ -144,6 +148,8 @@ void TForm1::buildControls()
                                      .width = 36});
     btnStoj = button(this, QStringLiteral("Zastav prehľadávanie"), 15, 615, 181, 25);
     btnStoj->hide();
+    // Asked for when read, never sent at each step: a fast run would flood the bus.
+    LiveDescription::attach(btnStoj, [this] { return hlasy_.empty() ? QString() : hlasy_.back()->popis(); });
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::NoFrame);

@@ -283,7 +283,7 @@ def run(client, readout):
         client.press(DRAW)
         wait_for("the search panel", lambda: pyatspi.STATE_SHOWING in states(client.button(PATH_SEARCH)))
         client.find(MAZE, {pyatspi.ROLE_IMAGE})  # fails unless the maze is still an image
-        want = "Bludisko 10 na 10, netvor v riadku 8, stĺpci 8"
+        want = "Bludisko 10 na 10, netvor v riadku 8, stĺpci 8, políčka po riadkoch v plošnom prezeraní"
         wait_for(f"the description {want!r}", lambda: client.find(MAZE).description == want)
 
     if not client.check("build and draw through the buttons' actions; the image describes the drawing",
@@ -439,7 +439,7 @@ def run(client, readout):
         wait_for("the speed 0", lambda: value_of(client.find(SPEED, {pyatspi.ROLE_SLIDER}))[0] == 0)
         client.press(DRAW)
         wait_for("the search panel", lambda: pyatspi.STATE_SHOWING in states(client.button(NUMBERED_SEARCH)))
-        drawn = "Bludisko 7 na 7, netvor v riadku 7, stĺpci 7"
+        drawn = "Bludisko 7 na 7, netvor v riadku 7, stĺpci 7, políčka po riadkoch v plošnom prezeraní"
         wait_for(f"the description {drawn!r}", lambda: client.find(MAZE).description == drawn)
         client.press(NUMBERED_SEARCH)
         alert, text = wait_for("the outcome box", client.alert)

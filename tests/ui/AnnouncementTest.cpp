@@ -40,10 +40,13 @@ TEST_F(Announcements, EachCommandTellsWhatItDid)
         {"build", &TForm1::btnVytvor, {QStringLiteral("Bludisko vytvorené")}},
         {"drawing", &TForm1::btnKresli, {QStringLiteral("Bludisko nakreslené, netvor v riadku 3, stĺpci 7")}},
         // The search draws the maze anew before its run; that drawing says nothing of its own.
-        {"path search", &TForm1::btnHladaj1, {QStringLiteral("Hľadanie začalo"), QStringLiteral("Hľadanie skončilo")}},
+        // Its end is told by the outcome: the path of the snake to (7, 3) has 26 moves.
+        {"path search",
+         &TForm1::btnHladaj1,
+         {QStringLiteral("Hľadanie začalo"), QStringLiteral("Netvor nájdený, cesta má 26 krokov")}},
         {"numbered search",
          &TForm1::btnHladaj2,
-         {QStringLiteral("Hľadanie začalo"), QStringLiteral("Hľadanie skončilo")}},
+         {QStringLiteral("Hľadanie začalo"), QStringLiteral("Netvor nájdený, cesta má 26 krokov")}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

@@ -183,8 +183,9 @@ TEST_F(ImageDescription, TheDrawnMazeWithTheMonsterWhereTheGridHoldsIt)
     {
         AccessibleEvents events;
         openMaze(10, {7, 3}, {1, 1});  // column 7, row 3: a swap would show
-        EXPECT_EQ(image->text(QAccessible::Description),
-                  QStringLiteral("Bludisko 10 na 10, netvor v riadku 3, stĺpci 7"));
+        EXPECT_EQ(
+            image->text(QAccessible::Description),
+            QStringLiteral("Bludisko 10 na 10, netvor v riadku 3, stĺpci 7, políčka po riadkoch v plošnom prezeraní"));
         EXPECT_FALSE(events.of(QAccessible::DescriptionChanged, form->Image1).isEmpty());
     }
     {
@@ -192,8 +193,9 @@ TEST_F(ImageDescription, TheDrawnMazeWithTheMonsterWhereTheGridHoldsIt)
         AccessibleEvents events;
         setMonster({2, 2});
         form->SEd_dimension->setValue(6);
-        EXPECT_EQ(image->text(QAccessible::Description),
-                  QStringLiteral("Bludisko 10 na 10, netvor v riadku 3, stĺpci 7"));
+        EXPECT_EQ(
+            image->text(QAccessible::Description),
+            QStringLiteral("Bludisko 10 na 10, netvor v riadku 3, stĺpci 7, políčka po riadkoch v plošnom prezeraní"));
         EXPECT_TRUE(events.of(QAccessible::DescriptionChanged, form->Image1).isEmpty());
     }
 
@@ -203,7 +205,8 @@ TEST_F(ImageDescription, TheDrawnMazeWithTheMonsterWhereTheGridHoldsIt)
     click(form->btnVytvor);
     form->SEd_dimension->setValue(7);
     click(form->btnKresli);
-    EXPECT_EQ(image->text(QAccessible::Description), QStringLiteral("Bludisko 7 na 7, bez netvora"));
+    EXPECT_EQ(image->text(QAccessible::Description),
+              QStringLiteral("Bludisko 7 na 7, bez netvora, políčka po riadkoch v plošnom prezeraní"));
 
     // A smaller build leaves an earlier monster outside its area, and a larger drawing shows both.
     openMaze(20, {15, 15}, {1, 1});
@@ -211,7 +214,8 @@ TEST_F(ImageDescription, TheDrawnMazeWithTheMonsterWhereTheGridHoldsIt)
     form->SEd_dimension->setValue(20);
     form->btnKresliClick(nullptr);
     EXPECT_EQ(image->text(QAccessible::Description),
-              QStringLiteral("Bludisko 20 na 20, netvory v riadku 3, stĺpci 4 a v riadku 15, stĺpci 15"));
+              QStringLiteral("Bludisko 20 na 20, netvory v riadku 3, stĺpci 4 a v riadku 15, stĺpci 15, políčka po "
+                             "riadkoch v plošnom prezeraní"));
 }
 
 TEST_F(ImageDescription, ASearchAddsItsRunAndThenItsOutcome)
@@ -264,9 +268,11 @@ TEST_F(ImageDescription, ASearchAddsItsRunAndThenItsOutcome)
             else
                 openMaze(5, c.monster, {1, 1});
             const QString before = form->Image1->accessibleDescription();
-            EXPECT_EQ(before, QStringLiteral("Bludisko 5 na 5, netvor v riadku %1, stĺpci %2")
-                                  .arg(c.monster.second)
-                                  .arg(c.monster.first));
+            EXPECT_EQ(before,
+                      QStringLiteral(
+                          "Bludisko 5 na 5, netvor v riadku %1, stĺpci %2, políčka po riadkoch v plošnom prezeraní")
+                          .arg(c.monster.second)
+                          .arg(c.monster.first));
             QString running;
             EachDispatch each([&](int k) {
                 if (k == 1)
@@ -296,7 +302,9 @@ TEST_F(ImageDescription, ASearchNestedInAnotherDescribesTheLastDrawing)
     click(form->btnHladaj2);
     const QString found = QStringLiteral("Netvor nájdený zo začiatku v riadku 1, stĺpci 1");
     const QString described = form->Image1->accessibleDescription();
-    EXPECT_TRUE(described.startsWith(QStringLiteral("Bludisko 6 na 6, netvor v riadku 5, stĺpci 5. ") + found))
+    EXPECT_TRUE(described.startsWith(
+        QStringLiteral("Bludisko 6 na 6, netvor v riadku 5, stĺpci 5, políčka po riadkoch v plošnom prezeraní. ") +
+        found))
         << described.toStdString();
     EXPECT_EQ(described.count(found), 1) << described.toStdString();
 }
