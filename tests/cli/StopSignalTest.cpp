@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/prctl.h>
+
 #include <algorithm>
 #include <csignal>
 #include <string>
@@ -81,6 +83,7 @@ TEST_P(SignalToTheWindow, StopsTheSearchWritesTheTraceWholeAndExitsWithTheSignal
     env.insert(QStringLiteral("SIGNAL_SESSION_SEARCH"), QString::fromLatin1(s.search));
     QProcess p;
     p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });  // never outlives the test
     p.start(QStringLiteral(SIGNAL_SESSION_BINARY), QStringList{"--draw", "--trace", trace} + s.arguments);
     QByteArray out;
     while (!out.contains(s.waitFor + '\n') && p.state() != QProcess::NotRunning && p.waitForReadyRead(60'000))
@@ -131,9 +134,12 @@ TEST(SignalToAnExport, StopsTheSearchWritesTheTraceWholeAndNoPicture)
     QTemporaryDir dir;
     QProcess p;
     p.setProcessEnvironment(environment());
+    // The export writes rows until the signal comes: should this test die first (a time-out's kill), the
+    // program dies with it, and the entry limit bounds the file (about 2 GB) in any case.
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     p.start(QStringLiteral(BLUDISKO_BINARY),
             {"--export", dir.filePath("m.png"), "--trace", dir.filePath("t.csv"), "--seed", "1", "--size", "20",
-             "--walls", "150", "--search", "numbered", "--max-entries", "1000000000000"});
+             "--walls", "150", "--search", "numbered", "--max-entries", "30000000"});
     // The trace says, once, that it has grown past what a spreadsheet opens:
     // the search is running, its signals caught.
     const QByteArray tooLong = "bludisko: the trace '" + dir.filePath("t.csv").toLocal8Bit() +
