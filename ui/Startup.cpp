@@ -9,6 +9,7 @@
 #include "toolkit/NumberBox.h"
 #include "ui/DisplayCheck.h"
 #include "ui/Export.h"
+#include "ui/ScreenScale.h"
 #include "ui/TraceFile.h"
 #include "ui/Unit1.h"
 
@@ -93,6 +94,9 @@ std::optional<int> WindowSession::open()
         printTo(stderr, QStringLiteral("bludisko: cannot open display '%1'\n").arg(*display));
         return ExitFailure;
     }
+    // Qt reads its scale once, as it starts: the whole window on the screen from the first paint on.
+    if (const auto screen = readDesktopScreen(display_.connection()))
+        fitScaleToScreen(*screen);
     if (!options_.tracePath.isEmpty()) {
         trace_ = std::make_unique<TraceFile>(options_.tracePath, stderr);
         if (const auto problem = trace_->open()) {

@@ -9,6 +9,7 @@
 #include "ui/ObrazokMenu.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlace.h"
+#include "view/MazeDrawing.h"
 
 #include "toolkit/Announcer.h"
 
@@ -111,6 +112,7 @@ void TForm1::buildControls()
     Label3 = label(this, QStringLiteral("Rozmer bludiska"), 17, 10);
     Image1 = new ImageControl(this);
     Image1->setGeometry(210, 5, 651, 641);
+    Image1->setPixelGrid(mriezkaBuniek(), mriezkaBuniek());
     btnVytvor = button(this, QStringLiteral("Vytvor bludisko"), 22, 136, 154, 25);
     btnKresli = button(this, QStringLiteral("Vykresli bludisko s netvorom"), 22, 178, 154, 25);
     btnKresli->setEnabled(false);
