@@ -122,18 +122,19 @@ void ImageControl::updateOpaque()
     setAttribute(Qt::WA_OpaquePaintEvent, canvas_ && canvas_->image().rect().contains(rect()));
 }
 
-void ImageControl::spreadFor(double scale)
+void ImageControl::spreadFor(double scale, QPointF offset)
 {
-    if (scale == spreadScale_)
+    if (scale == spreadScale_ && offset == spreadOffset_)
         return;
     const QSize size = canvas_->image().size();
-    columnStart_ = spreadPixels(size.width(), scale, columnGrid_);
-    rowStart_ = spreadPixels(size.height(), scale, rowGrid_);
+    columnStart_ = spreadPixels(size.width(), scale, columnGrid_, offset.x());
+    rowStart_ = spreadPixels(size.height(), scale, rowGrid_, offset.y());
     columnOf_ = inverse(columnStart_);
     rowOf_ = inverse(rowStart_);
     spread_ = QImage(columnStart_.back(), rowStart_.back(), QImage::Format_RGB32);
     spreadStale_ = canvas_->image().rect();
     spreadScale_ = scale;
+    spreadOffset_ = offset;
 }
 
 QRect ImageControl::deviceRect(const QRect& surfacePart) const
@@ -145,7 +146,11 @@ QRect ImageControl::deviceRect(const QRect& surfacePart) const
 
 void ImageControl::paintSpread(QPainter& p, const QRegion& region, double scale)
 {
-    spreadFor(scale);
+    // Where the control's corner falls among the device pixels: Qt clips it
+    // to the nearest device pixels of its two ends, so its device size follows.
+    const QTransform device = p.deviceTransform();
+    const QPointF corner(device.dx() - std::floor(device.dx()), device.dy() - std::floor(device.dy()));
+    spreadFor(scale, corner);
     const QImage& image = canvas_->image();
     // The changed surface pixels into the spread picture, each device pixel
     // taking the surface pixel it shows.
@@ -162,9 +167,8 @@ void ImageControl::paintSpread(QPainter& p, const QRegion& region, double scale)
         }
     }
     spreadStale_ = QRegion();
-    // Drawn in device pixels from the whole device pixel nearest the
-    // control's corner: a half pixel there would blend a row or column.
-    const QTransform device = p.deviceTransform();
+    // Drawn in device pixels from the whole device pixel nearest the control's
+    // corner, where Qt's clip of it begins: a half pixel would blend a row or column.
     p.setWorldTransform(QTransform::fromTranslate(std::round(device.dx()), std::round(device.dy())) *
                         device.inverted());
     for (const QRect& r : region) {

@@ -48,7 +48,7 @@ private:
     void markDirty(const QRect& r);
     void updateOpaque();
     void paintSpread(QPainter& p, const QRegion& region, double scale);
-    void spreadFor(double scale);
+    void spreadFor(double scale, QPointF offset);
     QRect deviceRect(const QRect& surfacePart) const;
 
     std::unique_ptr<Canvas> canvas_;
@@ -58,6 +58,7 @@ private:
     PixelGrid columnGrid_;
     PixelGrid rowGrid_;
     double spreadScale_ = 0;  // the scale `spread_` is for; 0: none made
+    QPointF spreadOffset_;    // and where the control's corner falls within its device pixel
     std::vector<int> columnStart_;
     std::vector<int> rowStart_;
     std::vector<int> columnOf_;  // the surface column each device column shows

@@ -27,5 +27,6 @@ struct PixelGrid {
 // periods one pixel shorter leaving out the last of them. Pixels outside the
 // grid begin at their rounded place. Where a period has more extra device
 // pixels than free offsets, or below scale 1, every pixel begins at its
-// rounded place.
-std::vector<int> spreadPixels(int length, double scale, const PixelGrid& grid);
+// rounded place. `offset` is where the first pixel falls within its device
+// pixel (0 to 1); a place is rounded there, as Qt rounds a control's two ends.
+std::vector<int> spreadPixels(int length, double scale, const PixelGrid& grid, double offset = 0);

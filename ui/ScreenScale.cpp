@@ -8,7 +8,9 @@
 #include "ui/WindowScale.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
+#include <QWidget>
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -36,12 +38,12 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// A property of the root window: its 32-bit values, or its bytes.
-Owned<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t root, xcb_atom_t name, xcb_atom_t type)
+// A property of a window: its 32-bit values, or its bytes.
+Owned<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
 {
     if (name == XCB_ATOM_NONE)
         return owned<xcb_get_property_reply_t>(nullptr);
-    return owned(xcb_get_property_reply(c, xcb_get_property(c, 0, root, name, type, 0, 1 << 16), nullptr));
+    return owned(xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1 << 16), nullptr));
 }
 
 // The primary monitor, else the first; nothing without RandR 1.5.
@@ -148,7 +150,23 @@ void fitScaleToScreen(const DesktopScreen& screen)
     const double scale = windowScale(screen.monitor, screen.workArea, desktop, DesignedOuterSize);
     if (std::abs(scale - desktop) < 1e-6)
         return;
-    // The screen's own factor replaces the one from Xft.dpi; the global one would multiply it.
-    qunsetenv("QT_SCALE_FACTOR");
-    qputenv("QT_SCREEN_SCALE_FACTORS", screenFactorsWith(factors, screen.name, scale));
+    // Qt multiplies each screen's factor by the global one. Xft.dpi holds for
+    // every screen of the display, so the others change alike.
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(globalFactorFor(scale, screenSubfactor(settings)), 'g', 17));
+}
+
+std::optional<QMargins> frameExtents(const QWidget& window)
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (c == nullptr || !window.isWindow() || !window.testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto extents =
+        property(c, static_cast<xcb_window_t>(window.winId()), atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+    if (!extents || extents->format != 32 || extents->value_len < 4)
+        return std::nullopt;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+    const double scale = window.devicePixelRatioF();
+    const auto logical = [&](std::uint32_t device) { return static_cast<int>(std::ceil(device / scale - 1e-9)); };
+    return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
 }

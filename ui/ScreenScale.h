@@ -30,3 +30,10 @@ std::optional<DesktopScreen> readDesktopScreen(xcb_connection_t* connection);
 // A user who sets QT_ENABLE_HIGHDPI_SCALING=0 takes no scale from the desktop
 // and gets the one QT_SCALE_FACTOR names, fitting or not.
 void fitScaleToScreen(const DesktopScreen& screen);
+
+class QWidget;
+#include <QMargins>
+// The window manager's frame around a shown top-level window on X11, in the
+// window's logical pixels, as the window manager tells it (_NET_FRAME_EXTENTS);
+// nothing elsewhere or before it does. Qt keeps a frame it read too early.
+std::optional<QMargins> frameExtents(const QWidget& window);

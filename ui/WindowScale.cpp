@@ -35,11 +35,31 @@ bool fits(const QSize& frame, double scale, const QRect& area)
 
 }  // namespace
 
+double dpiFactor(const DesktopScaleSettings& settings)
+{
+    return rounded(settings.xftDpi > 0 ? settings.xftDpi / 96.0 : 1.0, settings.rounding);
+}
+
+double screenSubfactor(const DesktopScaleSettings& settings)
+{
+    if (settings.screenFactor && std::abs(*settings.screenFactor - 1) > Tolerance)
+        return *settings.screenFactor;
+    return dpiFactor(settings);
+}
+
 double desktopScale(const DesktopScaleSettings& settings)
 {
-    const double dpiFactor = settings.xftDpi > 0 ? settings.xftDpi / 96.0 : 1.0;
-    const double screen = rounded(settings.screenFactor.value_or(dpiFactor), settings.rounding);
-    return screen * settings.globalFactor.value_or(1.0);
+    return screenSubfactor(settings) * settings.globalFactor.value_or(1.0);
+}
+
+double globalFactorFor(double scale, double fromDpi)
+{
+    // A quotient like 1 / 1.5 times 1.5 misses 1 by a bit, and Qt would then
+    // not scale by a whole number: the nearest factor whose product is exact.
+    double factor = scale / fromDpi;
+    for (int step = 0; step < 4 && factor * fromDpi != scale; ++step)
+        factor = std::nextafter(factor, factor * fromDpi < scale ? 2 * factor : 0.0);
+    return factor;
 }
 
 double windowScale(const QRect& monitor, const QRect& workArea, double desktop, const QSize& frame)
@@ -53,26 +73,6 @@ double windowScale(const QRect& monitor, const QRect& workArea, double desktop, 
     const double most = std::min(static_cast<double>(area.width()) / frame.width(),
                                  static_cast<double>(area.height()) / frame.height());
     return std::max(1.0, std::floor(most + Tolerance));
-}
-
-QByteArray screenFactorsWith(const QByteArray& factors, const QString& screen, double scale)
-{
-    const QByteArray value = QByteArray::number(scale);
-    QList<QByteArray> entries = factors.split(';');
-    entries.removeAll(QByteArray());
-    const bool bare = !entries.isEmpty() && std::none_of(entries.begin(), entries.end(), [](const QByteArray& e) {
-        return e.contains('=');
-    });
-    if (bare || screen.isEmpty()) {
-        if (entries.isEmpty() || !bare)
-            return value;
-        entries[0] = value;
-        return entries.join(';');
-    }
-    const QByteArray prefix = screen.toUtf8() + '=';
-    entries.removeIf([&](const QByteArray& e) { return e.startsWith(prefix) || !e.contains('='); });
-    entries.append(prefix + value);
-    return entries.join(';');
 }
 
 std::optional<double> screenFactorOf(const QByteArray& factors, const QString& screen)

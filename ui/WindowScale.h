@@ -20,9 +20,14 @@ struct DesktopScaleSettings {
     QString rounding;                     // QT_SCALE_FACTOR_ROUNDING_POLICY; empty: Qt's own (PassThrough)
 };
 
-// The scale Qt takes from those settings: the screen's own factor, else
-// Xft.dpi over 96 (1 without it), rounded by the policy, times the global factor.
+// The factor Qt takes from Xft.dpi: over 96 (1 without it), rounded by the policy.
+double dpiFactor(const DesktopScaleSettings& settings);
+// The screen's own factor where one is set (Qt ignores one of 1), else the one from Xft.dpi.
+double screenSubfactor(const DesktopScaleSettings& settings);
+// The scale Qt takes from those settings: the screen's factor times the global one.
 double desktopScale(const DesktopScaleSettings& settings);
+// The global factor that, times the screen's, gives exactly `scale`.
+double globalFactorFor(double scale, double screen);
 
 // The scale the window runs at on a monitor (device pixels) with the given
 // work area (the desktop less its panels and docks), the desktop's scale and
@@ -31,11 +36,6 @@ double desktopScale(const DesktopScaleSettings& settings);
 // the largest whole number at which it fits; never below 1, and 1 where
 // nothing fits (the window then stands at the area's top-left corner).
 double windowScale(const QRect& monitor, const QRect& workArea, double desktop, const QSize& frame);
-
-// QT_SCREEN_SCALE_FACTORS with the given screen's factor set to `scale`:
-// a list of bare factors has its first entry (the primary screen's)
-// replaced; a list of named ones keeps the other screens' entries.
-QByteArray screenFactorsWith(const QByteArray& factors, const QString& screen, double scale);
 
 // The given screen's entry of QT_SCREEN_SCALE_FACTORS: the one of its name,
 // else the first bare one; nothing when there is none or it is no number.

@@ -91,7 +91,8 @@ const DesktopCase desktopCases[] = {
     {"Xft.dpi 192", settings(192, std::nullopt, std::nullopt, ""), 2},
     {"Xft.dpi 144 and QT_SCALE_FACTOR 1.5", settings(144, std::nullopt, 1.5, ""), 2.25},
     {"QT_SCALE_FACTOR 2 alone", settings(0, std::nullopt, 2, ""), 2},
-    {"the screen's factor instead of Xft.dpi", settings(192, 1.25, std::nullopt, ""), 1.25},
+    {"the screen's factor instead of Xft.dpi's", settings(192, 1.25, std::nullopt, ""), 1.25},
+    {"a screen factor of 1, which Qt ignores", settings(192, 1, std::nullopt, ""), 2},
     {"Xft.dpi 120, rounded", settings(120, std::nullopt, std::nullopt, "Round"), 1},
     {"Xft.dpi 144, rounded", settings(144, std::nullopt, std::nullopt, "Round"), 2},
     {"Xft.dpi 144, up", settings(144, std::nullopt, std::nullopt, "Ceil"), 2},
@@ -107,31 +108,24 @@ TEST(WindowScale, TheDesktopsScaleIsWhatQtTakesFromXftDpiAndItsVariables)
         EXPECT_DOUBLE_EQ(desktopScale(c.given), c.scale) << c.settings;
 }
 
-struct FactorsCase {
-    const char* before = nullptr;
-    const char* screen = nullptr;
-    const char* after = nullptr;
-    double found = 0;  // the screen's factor in `before`; 0: none
-};
-
-const FactorsCase factorsCases[] = {
-    {"", "eDP-1", "eDP-1=1", 0},
-    {"", "", "1", 0},
-    {"2", "eDP-1", "1", 2},
-    {"2;1.5", "eDP-1", "1;1.5", 2},
-    {"eDP-1=2;HDMI-1=1.5;", "eDP-1", "HDMI-1=1.5;eDP-1=1", 2},
-    {"HDMI-1=1.5", "eDP-1", "HDMI-1=1.5;eDP-1=1", 0},
-    {"eDP-1=x", "eDP-1", "eDP-1=1", 0},
-};
-
-TEST(WindowScale, TheScreensFactorIsSetAndReadInQtScreenScaleFactors)
+// Qt multiplies the global factor by the screen's: the product must be the scale exactly, not nearly.
+TEST(WindowScale, TheGlobalFactorTimesTheScreensIsTheScaleExactly)
 {
-    for (const FactorsCase& c : factorsCases) {
-        const QString screen = QString::fromLatin1(c.screen);
-        EXPECT_EQ(screenFactorsWith(c.before, screen, 1), QByteArray(c.after)) << c.before;
-        const std::optional<double> found = screenFactorOf(c.before, screen);
-        EXPECT_EQ(found.value_or(0), c.found) << c.before;
-    }
+    for (const int dpi : {96, 110, 120, 132, 144, 168, 192, 240, 288})
+        for (const double scale : {1.0, 2.0, 3.0}) {
+            const double fromDpi = dpi / 96.0;
+            EXPECT_EQ(globalFactorFor(scale, fromDpi) * fromDpi, scale) << "Xft.dpi " << dpi << ", scale " << scale;
+        }
+}
+
+TEST(WindowScale, TheScreensFactorIsReadFromQtScreenScaleFactorsByNameOrAsTheFirst)
+{
+    const struct {
+        const char* factors;
+        double found;  // 0: none
+    } cases[] = {{"", 0}, {"2", 2}, {"2;1.5", 2}, {"eDP-1=2;HDMI-1=1.5;", 2}, {"HDMI-1=1.5", 0}, {"eDP-1=x", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(screenFactorOf(c.factors, QStringLiteral("eDP-1")).value_or(0), c.found) << c.factors;
 }
 
 }  // namespace
