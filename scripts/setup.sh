@@ -58,9 +58,10 @@ BLUDISKO_PACKAGE_PACKAGES=(
   desktop-file-utils appstream lintian
 )
 
-# The screenshots (scripts/screenshots): an X server, a window manager for the frames, clicks and captures.
+# The screenshots (scripts/screenshots): an X server, a window manager for the frames, clicks and captures,
+# and GNOME's Qt style for the settings block under it.
 BLUDISKO_SCREENSHOT_PACKAGES=(
-  xvfb openbox xdotool imagemagick x11-utils
+  xvfb openbox xdotool imagemagick x11-utils adwaita-qt6
 )
 
 # The benchmarks (scripts/bench): start-up timing and an X server of their own.
