@@ -62,12 +62,22 @@ void ImageControl::setPixelGrid(const PixelGrid& columns, const PixelGrid& rows)
     update();
 }
 
+void ImageControl::setSpread(bool on)
+{
+    spreadOn_ = on;
+    spreadScale_ = 0;
+    update();
+}
+
 void ImageControl::markDirty(const QRect& r)
 {
     dirty_ += r;
+    if (!spreadOn_ || !isFractional(devicePixelRatioF())) {
+        update(r);
+        return;
+    }
     spreadStale_ += r;
-    update(isFractional(devicePixelRatioF()) ? r.adjusted(-SpreadMargin, -SpreadMargin, SpreadMargin, SpreadMargin)
-                                             : r);
+    update(r.adjusted(-SpreadMargin, -SpreadMargin, SpreadMargin, SpreadMargin));
 }
 
 void ImageControl::repaintNow()
@@ -77,7 +87,7 @@ void ImageControl::repaintNow()
     // (a paint of ours already showed it) repaint everything, to be sure.
     QRegion region = dirty_.isEmpty() ? QRegion(rect()) : dirty_;
     dirty_ = QRegion();
-    if (isFractional(devicePixelRatioF())) {
+    if (spreadOn_ && isFractional(devicePixelRatioF())) {
         QRegion widened;
         for (const QRect& r : region)
             widened += r.adjusted(-SpreadMargin, -SpreadMargin, SpreadMargin, SpreadMargin);
@@ -92,7 +102,7 @@ void ImageControl::paintEvent(QPaintEvent* event)
         return;
     const QImage& image = canvas_->image();
     QPainter p(this);
-    if (const double scale = devicePixelRatioF(); isFractional(scale)) {
+    if (const double scale = devicePixelRatioF(); spreadOn_ && isFractional(scale)) {
         paintSpread(p, event->region(), scale);
         dirty_ -= event->region();
         return;

@@ -39,6 +39,10 @@ public:
     // The patterns of the surface's columns and rows whose lines keep one
     // device width at a fractional scale.
     void setPixelGrid(const PixelGrid& columns, const PixelGrid& rows);
+    // Whether a fractional scale spreads the surface (the default) or leaves
+    // it to Qt's scaling, whose lines come out one or two device pixels wide:
+    // the benches time the one beside the other.
+    void setSpread(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +61,7 @@ private:
     // The surface spread over the device pixels at a fractional scale.
     PixelGrid columnGrid_;
     PixelGrid rowGrid_;
+    bool spreadOn_ = true;
     double spreadScale_ = 0;  // the scale `spread_` is for; 0: none made
     QPointF spreadOffset_;    // and where the control's corner falls within its device pixel
     std::vector<int> columnStart_;

@@ -294,8 +294,8 @@ int NumberBox::arrowWidth() const
     const int fromStyle = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this).width();
     // ...but never so wide that the widest value of the limits is cut off.
     const QFontMetrics metrics = edit_->fontMetrics();
-    const int value = std::max(metrics.horizontalAdvance(QString::number(min_)),
-                               metrics.horizontalAdvance(QString::number(max_)));
+    const int value =
+        std::max(metrics.horizontalAdvance(QString::number(min_)), metrics.horizontalAdvance(QString::number(max_)));
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
     constexpr int LineEditMargin = 2;  // QLineEdit's own space on each side of its text
     const int room = width() - 2 * frame - 2 * LineEditMargin - value;

@@ -17,10 +17,7 @@ constexpr double Tolerance = 1e-9;
 struct Rounding {
     double scale;
     double offset;
-    int operator()(int j) const
-    {
-        return static_cast<int>(std::lround(offset + j * scale) - std::lround(offset));
-    }
+    int operator()(int j) const { return static_cast<int>(std::lround(offset + j * scale) - std::lround(offset)); }
 };
 
 std::vector<int> plain(int length, const Rounding& rounded)

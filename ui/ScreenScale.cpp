@@ -33,8 +33,8 @@ Owned<Reply> owned(Reply* reply)
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    const auto reply =
-        owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    const auto reply = owned(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 

@@ -4,11 +4,13 @@
 
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
 #include <optional>
 
+class QWidget;
 struct xcb_connection_t;
 
 // The screen the window opens on, as the X server tells it: the primary
@@ -31,8 +33,6 @@ std::optional<DesktopScreen> readDesktopScreen(xcb_connection_t* connection);
 // and gets the one QT_SCALE_FACTOR names, fitting or not.
 void fitScaleToScreen(const DesktopScreen& screen);
 
-class QWidget;
-#include <QMargins>
 // The window manager's frame around a shown top-level window on X11, in the
 // window's logical pixels, as the window manager tells it (_NET_FRAME_EXTENTS);
 // nothing elsewhere or before it does. Qt keeps a frame it read too early.

@@ -14,10 +14,10 @@
 // What the desktop says of the scale of the screen the window opens on, as Qt
 // would read it at start.
 struct DesktopScaleSettings {
-    int xftDpi = 0;                       // the X resource Xft.dpi; 0: none
-    std::optional<double> screenFactor;   // that screen's entry in QT_SCREEN_SCALE_FACTORS
-    std::optional<double> globalFactor;   // QT_SCALE_FACTOR
-    QString rounding;                     // QT_SCALE_FACTOR_ROUNDING_POLICY; empty: Qt's own (PassThrough)
+    int xftDpi = 0;                      // the X resource Xft.dpi; 0: none
+    std::optional<double> screenFactor;  // that screen's entry in QT_SCREEN_SCALE_FACTORS
+    std::optional<double> globalFactor;  // QT_SCALE_FACTOR
+    QString rounding;                    // QT_SCALE_FACTOR_ROUNDING_POLICY; empty: Qt's own (PassThrough)
 };
 
 // The factor Qt takes from Xft.dpi: over 96 (1 without it), rounded by the policy.

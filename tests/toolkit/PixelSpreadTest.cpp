@@ -60,8 +60,8 @@ TEST(PixelSpread, AtAFractionalScaleTheKeptLinesHaveOneWidthAndCellsDifferByOneP
                 EXPECT_EQ(w[static_cast<std::size_t>(kept)], whole) << "cell " << cell + 1 << ", offset " << kept;
             for (const int each : w)
                 EXPECT_TRUE(each == whole || each == whole + 1) << "cell " << cell + 1;
-            const int device = starts[static_cast<std::size_t>(first + cells.period)] -
-                               starts[static_cast<std::size_t>(first)];
+            const int device =
+                starts[static_cast<std::size_t>(first + cells.period)] - starts[static_cast<std::size_t>(first)];
             narrowest = std::min(narrowest, device);
             widest = std::max(widest, device);
             // Cells of one width are alike pixel for pixel, so a trail or a square looks the same in each.

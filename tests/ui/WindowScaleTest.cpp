@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "ui/WindowPlace.h"
 #include "ui/WindowScale.h"
+#include "ui/WindowPlace.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,8 @@ struct DesktopCase {
     double scale = 1;
 };
 
-DesktopScaleSettings settings(int xftDpi, std::optional<double> screen, std::optional<double> global, const char* rounding)
+DesktopScaleSettings settings(int xftDpi, std::optional<double> screen, std::optional<double> global,
+                              const char* rounding)
 {
     DesktopScaleSettings s;
     s.xftDpi = xftDpi;

@@ -10,11 +10,11 @@
 // server and puts a dock of PANEL pixels at the bottom; on offscreen the
 // screen is a configuration file of that size and logical DPI.
 
+#include "ui/WindowScale.h"
 #include "maze/RandomSource.h"
 #include "ui/ScreenScale.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlace.h"
-#include "ui/WindowScale.h"
 
 #include "toolkit/ImageControl.h"
 
@@ -61,7 +61,8 @@ std::string described()
 xcb_atom_t atom(const char* name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(x11, xcb_intern_atom(x11, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
+        xcb_intern_atom_reply(x11, xcb_intern_atom(x11, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                              nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -84,8 +85,7 @@ void putDock(const xcb_screen_t* screen, int height)
                       static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height), 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
     const xcb_atom_t dockType = atom("_NET_WM_WINDOW_TYPE_DOCK");
-    xcb_change_property(x11, XCB_PROP_MODE_REPLACE, dock, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
-                        &dockType);
+    xcb_change_property(x11, XCB_PROP_MODE_REPLACE, dock, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dockType);
     const auto h = static_cast<std::uint32_t>(height);
     const auto right = static_cast<std::uint32_t>(width - 1);
     setCardinals(dock, "_NET_WM_STRUT_PARTIAL", {0, 0, 0, h, 0, 0, 0, 0, 0, 0, 0, right});
@@ -128,12 +128,13 @@ std::optional<DesktopScreen> offscreenScreen(const QString& folder)
     if (!file.open(QIODevice::WriteOnly))
         return std::nullopt;
     const int dpi = row.dpi > 0 ? row.dpi : 96;
-    file.write(QStringLiteral("{\"screens\": [{\"name\": \"scaled\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
-                              "\"logicalDpi\": %3, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
-                   .arg(row.screen.width())
-                   .arg(row.screen.height())
-                   .arg(dpi)
-                   .toUtf8());
+    file.write(
+        QStringLiteral("{\"screens\": [{\"name\": \"scaled\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": %2, "
+                       "\"logicalDpi\": %3, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+            .arg(row.screen.width())
+            .arg(row.screen.height())
+            .arg(dpi)
+            .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
     const QRect whole(QPoint(0, 0), row.screen);
@@ -208,9 +209,10 @@ TEST_F(ScaledScreen, RunsAtTheFittedScaleWithTheWholeFrameInTheAvailableArea)
     EXPECT_EQ(availableDevice.height(), row.screen.height() - row.panel) << described();
     const QRect available = form->screen()->availableGeometry();
     const QRect logical = form->frameGeometry();
-    const QRect frame = x11 != nullptr ? x11Frame(static_cast<xcb_window_t>(form->winId()))
-                                       : QRect(QPoint(qRound(logical.x() * scale()), qRound(logical.y() * scale())),
-                                               QSize(qRound(logical.width() * scale()), qRound(logical.height() * scale())));
+    const QRect frame = x11 != nullptr
+                            ? x11Frame(static_cast<xcb_window_t>(form->winId()))
+                            : QRect(QPoint(qRound(logical.x() * scale()), qRound(logical.y() * scale())),
+                                    QSize(qRound(logical.width() * scale()), qRound(logical.height() * scale())));
     EXPECT_TRUE(availableDevice.contains(frame))
         << described() << ": frame " << frame.width() << " x " << frame.height() << " at " << frame.x() << ", "
         << frame.y() << "; Qt's frame " << logical.width() << " x " << logical.height() << " at " << logical.x() << ", "
