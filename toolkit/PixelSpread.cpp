@@ -54,8 +54,11 @@ std::vector<int> spreadPixels(int length, double scale, const PixelGrid& grid, d
         return plain(length, rounded);
     // The offsets that take an extra device pixel, spread evenly over the free ones.
     std::vector<int> extraAt;
-    for (int i = 0; i < mostExtra; ++i)
-        extraAt.push_back(free[static_cast<std::size_t>((2 * i + 1) * freeCount / (2 * mostExtra))]);
+    extraAt.reserve(static_cast<std::size_t>(mostExtra));
+    for (int i = 0; i < mostExtra; ++i) {
+        const int pick = (2 * i + 1) * freeCount / (2 * mostExtra);
+        extraAt.push_back(free[static_cast<std::size_t>(pick)]);
+    }
 
     std::vector<int> starts = plain(length, rounded);
     for (int k = 0; k < grid.count; ++k) {
@@ -63,7 +66,8 @@ std::vector<int> spreadPixels(int length, double scale, const PixelGrid& grid, d
         const int extra = rounded(start + grid.period) - rounded(start) - grid.period * base;
         int at = starts[static_cast<std::size_t>(start)];
         for (int offset = 0; offset < grid.period; ++offset) {
-            starts[static_cast<std::size_t>(start + offset)] = at;
+            const int pixel = start + offset;
+            starts[static_cast<std::size_t>(pixel)] = at;
             const auto first = extraAt.begin();
             at += base + (std::find(first, first + extra, offset) != first + extra ? 1 : 0);
         }

@@ -103,7 +103,7 @@ std::optional<QRect> workArea(xcb_connection_t* c, xcb_window_t root)
         desktop = *static_cast<const std::uint32_t*>(xcb_get_property_value(current.get()));
     if (4 * (desktop + 1) > areas->value_len)
         desktop = 0;
-    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(areas.get())) + 4 * desktop;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(areas.get())) + std::size_t{4} * desktop;
     return QRect(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]));
 }
 

@@ -52,13 +52,13 @@ double desktopScale(const DesktopScaleSettings& settings)
     return screenSubfactor(settings) * settings.globalFactor.value_or(1.0);
 }
 
-double globalFactorFor(double scale, double fromDpi)
+double globalFactorFor(double scale, double screen)
 {
     // A quotient like 1 / 1.5 times 1.5 misses 1 by a bit, and Qt would then
     // not scale by a whole number: the nearest factor whose product is exact.
-    double factor = scale / fromDpi;
-    for (int step = 0; step < 4 && factor * fromDpi != scale; ++step)
-        factor = std::nextafter(factor, factor * fromDpi < scale ? 2 * factor : 0.0);
+    double factor = scale / screen;
+    for (int step = 0; step < 4 && factor * screen != scale; ++step)
+        factor = std::nextafter(factor, factor * screen < scale ? 2 * factor : 0.0);
     return factor;
 }
 

@@ -21,8 +21,10 @@ constexpr int Surface = 651;
 std::vector<int> widths(const std::vector<int>& starts, int from, int count)
 {
     std::vector<int> w;
-    for (int j = from; j < from + count; ++j)
-        w.push_back(starts[static_cast<std::size_t>(j + 1)] - starts[static_cast<std::size_t>(j)]);
+    for (int j = from; j < from + count; ++j) {
+        const int next = j + 1;
+        w.push_back(starts[static_cast<std::size_t>(next)] - starts[static_cast<std::size_t>(j)]);
+    }
     return w;
 }
 
@@ -60,8 +62,8 @@ TEST(PixelSpread, AtAFractionalScaleTheKeptLinesHaveOneWidthAndCellsDifferByOneP
                 EXPECT_EQ(w[static_cast<std::size_t>(kept)], whole) << "cell " << cell + 1 << ", offset " << kept;
             for (const int each : w)
                 EXPECT_TRUE(each == whole || each == whole + 1) << "cell " << cell + 1;
-            const int device =
-                starts[static_cast<std::size_t>(first + cells.period)] - starts[static_cast<std::size_t>(first)];
+            const int end = first + cells.period;
+            const int device = starts[static_cast<std::size_t>(end)] - starts[static_cast<std::size_t>(first)];
             narrowest = std::min(narrowest, device);
             widest = std::max(widest, device);
             // Cells of one width are alike pixel for pixel, so a trail or a square looks the same in each.

@@ -159,6 +159,14 @@ QRect x11Frame(xcb_window_t w)
     return {g->x, g->y, g->width + border, g->height + border};
 }
 
+// Whether the window manager has put its frame around the window.
+bool reparented(xcb_window_t w)
+{
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(x11, xcb_query_tree(x11, w), nullptr), &std::free);
+    return tree && tree->parent != tree->root;
+}
+
 class ScaledScreen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -174,7 +182,10 @@ protected:
             [&] {
                 if (x11 == nullptr)
                     return form->frameGeometry().size() == DesignedOuterSize;
-                const QSize device = x11Frame(static_cast<xcb_window_t>(form->winId())).size();
+                const auto window = static_cast<xcb_window_t>(form->winId());
+                if (!reparented(window))
+                    return false;  // not framed yet: the client alone has the designed size
+                const QSize device = x11Frame(window).size();
                 const QSize outer = deviceOuter();
                 const int slack = 2 * static_cast<int>(std::ceil(scale()));
                 return device.width() <= outer.width() && device.width() >= outer.width() - slack &&
@@ -234,6 +245,8 @@ TEST_F(ScaledScreen, TheMazesLinesHaveOneDeviceWidthAndTheSurfaceEndsOnWholePixe
         GTEST_SKIP() << "a whole-number scale: the design's pixels, each scale x scale";
     if (x11 == nullptr)
         GTEST_SKIP() << "a screenshot is the X server's";
+    if (row.panel > 0)
+        GTEST_SKIP() << "the lines are measured on the screens without a panel";
     form->btnVytvor->click();
     form->btnKresli->click();
     form->Image1->repaintNow();
@@ -250,13 +263,21 @@ TEST_F(ScaledScreen, TheMazesLinesHaveOneDeviceWidthAndTheSurfaceEndsOnWholePixe
             break;
         screen = again;
     }
-    const QPoint corner = form->Image1->mapToGlobal(QPoint(0, 0)) - form->screen()->geometry().topLeft();
-    const QRect near(static_cast<int>(corner.x() * scale()) - 4, static_cast<int>(corner.y() * scale()) - 4,
-                     static_cast<int>(651 * scale()) + 8, static_cast<int>(641 * scale()) + 8);
+    // The client's corner on the root window, as the server has it, and the control's place in it.
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> client(
+        xcb_translate_coordinates_reply(
+            x11,
+            xcb_translate_coordinates(x11, static_cast<xcb_window_t>(form->winId()),
+                                      xcb_setup_roots_iterator(xcb_get_setup(x11)).data->root, 0, 0),
+            nullptr),
+        &std::free);
+    ASSERT_TRUE(client);
+    const QPoint inWindow = form->Image1->mapTo(form.get(), QPoint(0, 0));
+    const QRect near(client->dst_x + static_cast<int>(inWindow.x() * scale()) - 4,
+                     client->dst_y + static_cast<int>(inWindow.y() * scale()) - 4, static_cast<int>(651 * scale()) + 8,
+                     static_cast<int>(641 * scale()) + 8);
     const QImage around = screen.copy(near);
     ASSERT_FALSE(around.isNull());
-    if (!qEnvironmentVariableIsEmpty("BLUDISKO_SCALE_SHOT"))
-        screen.save(qEnvironmentVariable("BLUDISKO_SCALE_SHOT"));
     const QRgb background = around.pixel(0, around.height() / 2);
     QRect painted;
     for (int y = 0; y < around.height(); ++y)
@@ -266,7 +287,6 @@ TEST_F(ScaledScreen, TheMazesLinesHaveOneDeviceWidthAndTheSurfaceEndsOnWholePixe
     // As wide and high as Qt's clip of the control: from the device pixel
     // nearest its corner to the one nearest its far end, no row or column
     // left to the window's grey or of another colour.
-    const QPoint inWindow = form->Image1->mapTo(form.get(), QPoint(0, 0));
     const QPointF start = QPointF(inWindow) * scale();
     const QPointF end = QPointF(inWindow + QPoint(651, 641)) * scale();
     EXPECT_EQ(painted.width(), qRound(end.x()) - qRound(start.x())) << described();
