@@ -8,6 +8,7 @@
 #include "Rounds.h"
 #include "WindowRig.h"
 #include "cli/TraceFile.h"
+#include "toolkit/ImageControl.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -88,6 +89,24 @@ void searchPerEntry(benchmark::State& state, QPushButton* TForm1::*button, bool 
         report(state, r);
         state.counters["steps_per_entry"] = rig.stepsPerEntry;
     }
+}
+
+// Per entry of a search on the cut-off maze at a fractional scale (run with
+// QT_SCALE_FACTOR=1.25), the surface spread over the device pixels, beside the
+// same search with the surface left to Qt's scaling, as it was shown before.
+void spreadPerEntry(benchmark::State& state, QPushButton* TForm1::*button)
+{
+    WindowRig spread;
+    spread.cutOffMaze();
+    WindowRig scaled;
+    scaled.form->Image1->setSpread(false);
+    scaled.cutOffMaze();
+    for (auto _ : state) {
+        const RoundsResult r = inRounds([&] { return spread.secondsPerEntry(spread.form.get()->*button, StopAt); },
+                                        [&] { return scaled.secondsPerEntry(scaled.form.get()->*button, StopAt); });
+        report(state, r);
+    }
+    state.counters["scale"] = spread.form->devicePixelRatioF();
 }
 
 // Per entry of a search on the cut-off maze written to a trace file (buffered),
@@ -186,6 +205,8 @@ void registerAll()
     once(benchmark::RegisterBenchmark("path/exhaustive5x5", pathExhaustive), kMillisecond);
     once(benchmark::RegisterBenchmark("trace/path/cutoff5x5", tracedPerEntry, &TForm1::btnHladaj1), kMicrosecond);
     once(benchmark::RegisterBenchmark("trace/numbered/cutoff5x5", tracedPerEntry, &TForm1::btnHladaj2), kMicrosecond);
+    once(benchmark::RegisterBenchmark("spread/path/cutoff5x5", spreadPerEntry, &TForm1::btnHladaj1), kMicrosecond);
+    once(benchmark::RegisterBenchmark("spread/numbered/cutoff5x5", spreadPerEntry, &TForm1::btnHladaj2), kMicrosecond);
 }
 
 }  // namespace

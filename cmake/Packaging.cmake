@@ -75,7 +75,8 @@ install(FILES "${packaging}/copyright" "${generated}/changelog.gz" ${guides}
               "${PROJECT_SOURCE_DIR}/docs/screenshot-start.png" "${PROJECT_SOURCE_DIR}/docs/screenshot-maze.png"
               "${PROJECT_SOURCE_DIR}/docs/screenshot-error.png" "${PROJECT_SOURCE_DIR}/docs/screenshot-path.png"
               "${PROJECT_SOURCE_DIR}/docs/screenshot-numbered.png" "${PROJECT_SOURCE_DIR}/docs/worksheet-seed42.png"
-              "${PROJECT_SOURCE_DIR}/docs/maze-hand-drawn.txt"
+              "${PROJECT_SOURCE_DIR}/docs/maze-hand-drawn.txt" "${PROJECT_SOURCE_DIR}/docs/settings-fusion.png"
+              "${PROJECT_SOURCE_DIR}/docs/settings-adwaita.png" "${PROJECT_SOURCE_DIR}/docs/settings-adwaita-dark.png"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/bludisko")
 install(FILES "${packaging}/window-guide.doc-base" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc-base"
         RENAME bludisko.window-guide)

@@ -13,13 +13,13 @@ set -o pipefail
 shopt -s inherit_errexit
 
 # What building and running the program needs (scripts/run): the compiler and build tools, Qt with its
-# translation tools, the X server's key state (libxcb1-dev, libxcb-xkb-dev: a held key's repeats), the icon's
+# translation tools, the X server's key state (libxcb1-dev, libxcb-xkb-dev: a held key's repeats; libxcb-randr0-dev: the monitor's size), the icon's
 # renderer and the guides' converter (rsvg-convert, pandoc), and what the program loads at run time: the font
 # its window falls back to and Qt's own Slovak texts.
 # The package recommends qt6-wayland at run time; building does not need it.
 BLUDISKO_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libxcb-xkb-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libxcb-xkb-dev libxcb-randr0-dev
   librsvg2-bin pandoc
   qt6-translations-l10n fonts-liberation2
 )
@@ -28,7 +28,7 @@ BLUDISKO_BUILD_PACKAGES=(
 BLUDISKO_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool
+  xvfb xdotool openbox x11-utils
 )
 # Both lists: what scripts/test and scripts/bench install.
 BLUDISKO_PACKAGES=("${BLUDISKO_BUILD_PACKAGES[@]}" "${BLUDISKO_TEST_PACKAGES[@]}")
@@ -58,9 +58,10 @@ BLUDISKO_PACKAGE_PACKAGES=(
   desktop-file-utils appstream lintian
 )
 
-# The screenshots (scripts/screenshots): an X server, a window manager for the frames, clicks and captures.
+# The screenshots (scripts/screenshots): an X server, a window manager for the frames, clicks and captures,
+# and GNOME's Qt style for the settings block under it.
 BLUDISKO_SCREENSHOT_PACKAGES=(
-  xvfb openbox xdotool imagemagick x11-utils
+  xvfb openbox xdotool imagemagick x11-utils adwaita-qt6
 )
 
 # The benchmarks (scripts/bench): start-up timing and an X server of their own.

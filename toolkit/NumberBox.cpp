@@ -16,13 +16,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace {
-
-constexpr int ArrowWidth = 14;
 
 bool isPrintable(const QString& text)
 {
@@ -54,7 +53,6 @@ NumberBox::NumberBox(std::int32_t minValue, std::int32_t maxValue, std::int32_t 
     // The text is in place before changed() is connected: building the box reports no change.
     edit_ = new QLineEdit(QString::number(value), this);
     edit_->setReadOnly(!editorEnabled_);
-    edit_->setTextMargins(0, 0, ArrowWidth, 0);
     edit_->installEventFilter(this);
     setFocusProxy(edit_);
     setFocusPolicy(edit_->focusPolicy());
@@ -247,6 +245,8 @@ bool NumberBox::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange)
         adoptNumberBoxParent(parentWidget());
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        layOutArrows();
     return QWidget::event(event);
 }
 
@@ -283,13 +283,39 @@ bool NumberBox::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+int NumberBox::arrowWidth() const
+{
+    // The style's own spin box arrows for a box of this size (14 pixels under Fusion)...
+    QStyleOptionSpinBox option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.frame = true;
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxEditField;
+    const int fromStyle = style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, this).width();
+    // ...but never so wide that the widest value of the limits is cut off.
+    const QFontMetrics metrics = edit_->fontMetrics();
+    const int value =
+        std::max(metrics.horizontalAdvance(QString::number(min_)), metrics.horizontalAdvance(QString::number(max_)));
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
+    constexpr int LineEditMargin = 2;  // QLineEdit's own space on each side of its text
+    const int room = width() - 2 * frame - 2 * LineEditMargin - value;
+    return std::clamp(fromStyle, MinArrowWidth, std::max(room, MinArrowWidth));
+}
+
 void NumberBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    layOutArrows();
+}
+
+void NumberBox::layOutArrows()
+{
     edit_->setGeometry(rect());
+    const int arrows = arrowWidth();
+    edit_->setTextMargins(0, 0, arrows, 0);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_);
     const int inner = height() - 2 * frame;
-    const int left = width() - frame - ArrowWidth;
-    up_->setGeometry(left, frame, ArrowWidth, inner / 2);
-    down_->setGeometry(left, frame + inner / 2, ArrowWidth, inner - inner / 2);
+    const int left = width() - frame - arrows;
+    up_->setGeometry(left, frame, arrows, inner / 2);
+    down_->setGeometry(left, frame + inner / 2, arrows, inner - inner / 2);
 }

@@ -72,6 +72,12 @@ public:
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
+    // The arrows' width: the style's for a spin box of this size, narrowed
+    // where the widest value of the limits it was laid out with would not
+    // show whole beside them (never below MinArrowWidth).
+    int arrowWidth() const;
+    static constexpr int MinArrowWidth = 8;
+
     // Where the typing filter's beep goes; the default is the system beep.
     void setPrompter(Prompter* prompter) { prompter_ = prompter; }
 
@@ -89,6 +95,7 @@ private:
     void beep();
     bool filterKey(const QKeyEvent* key);  // true: the key is dropped
     void announceValue();                  // to the accessibility bus
+    void layOutArrows();
 
     std::int32_t min_;
     std::int32_t max_;

@@ -28,6 +28,9 @@ public:
     // can (or needs none, as offscreen).
     std::optional<QString> unopenableDisplay(const QString& platform);
 
+    // The X connection that opened, or null (another platform, or none tried yet).
+    struct xcb_connection_t* connection() const { return held_; }
+
 private:
     struct xcb_connection_t* held_ = nullptr;
 };

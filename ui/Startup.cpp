@@ -11,6 +11,7 @@
 #include "toolkit/NumberBox.h"
 #include "ui/BludiskoSubor.h"
 #include "ui/DisplayCheck.h"
+#include "ui/ScreenScale.h"
 #include "ui/Unit1.h"
 
 #include <QLineEdit>
@@ -43,6 +44,9 @@ std::optional<int> WindowSession::open()
         printTo(stderr, programText("bludisko: %1").arg(programText("cannot open display '%1'").arg(*display)) + u'\n');
         return ExitFailure;
     }
+    // Qt reads its scale once, as it starts: the whole window on the screen from the first paint on.
+    if (const auto screen = readDesktopScreen(display_.connection()))
+        fitScaleToScreen(*screen);
     if (!options_.tracePath.isEmpty()) {
         trace_ = std::make_unique<TraceFile>(options_.tracePath, stderr);
         if (const auto problem = trace_->open()) {

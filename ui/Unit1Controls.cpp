@@ -10,8 +10,10 @@
 #include "ui/ObrazokMenu.h"
 #include "ui/PopisLogu.h"
 #include "ui/TabulkaBludiska.h"
+#include "ui/ScreenScale.h"
 #include "ui/Unit1.h"
 #include "ui/WindowPlace.h"
+#include "view/MazeDrawing.h"
 
 #include "toolkit/Announcer.h"
 
@@ -102,7 +104,8 @@ void TForm1::buildControls()
     setFont(designFont());
     // Until the window manager's frame is known, the client stands for the whole window.
     const QRect area = screen() ? screen()->availableGeometry() : QRect(DesignedOuterPlace, DesignedOuterSize);
-    setGeometry(QRect(windowPlace(area, DesignedOuterSize), DesignedOuterSize));
+    const double scale = screen() ? screen()->devicePixelRatio() : 1;
+    setGeometry(QRect(windowPlace(area, DesignedOuterSize, scale), DesignedOuterSize));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -117,6 +120,7 @@ void TForm1::buildControls()
     Image1->setGeometry(210, 5, 651, 641);
     tabulka_ = std::make_unique<TabulkaBludiska>(grid());
     Image1->setAccessibleGrid(tabulka_.get());
+    Image1->setPixelGrid(mriezkaBuniek(), mriezkaBuniek());
     btnVytvor = button(this, QStringLiteral("Vytvor bludisko"), 22, 136, 154, 25);
     btnKresli = button(this, QStringLiteral("Vykresli bludisko s netvorom"), 22, 178, 154, 25);
     btnKresli->setEnabled(false);
@@ -249,7 +253,7 @@ bool TForm1::event(QEvent* event)
         auto* poll = new QTimer(this);
         int tries = 0;
         connect(poll, &QTimer::timeout, this, [this, poll, tries]() mutable {
-            if (fitOuterSize() || ++tries >= 40)
+            if (fitOuterSize() || ++tries >= 200)
                 poll->deleteLater();
         });
         poll->start(25);
@@ -261,12 +265,20 @@ bool TForm1::fitOuterSize()
 {
     if (outerSizeFitted_)
         return true;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() <= 0 && frame.height() <= 0)
+    // Qt may keep a frame it read before the window manager had set one:
+    // on X11 the window manager's own word counts.
+    const QRect outer = frameGeometry();
+    const QMargins qtFrame(geometry().left() - outer.left(), geometry().top() - outer.top(),
+                           outer.right() - geometry().right(), outer.bottom() - geometry().bottom());
+    const QMargins frame = frameExtents(*this).value_or(qtFrame);
+    if (frame.left() + frame.right() <= 0 && frame.top() + frame.bottom() <= 0)
         return false;
     outerSizeFitted_ = true;
-    resize(DesignedOuterSize - frame);
     const QScreen* on = screen();
-    move(on ? windowPlace(on->availableGeometry(), DesignedOuterSize) : DesignedOuterPlace);
+    const QPoint place =
+        on ? windowPlace(on->availableGeometry(), DesignedOuterSize, on->devicePixelRatio()) : DesignedOuterPlace;
+    // The client's own rectangle, so that the frame lands on the place whatever Qt thinks of the frame.
+    setGeometry(QRect(place + QPoint(frame.left(), frame.top()),
+                      DesignedOuterSize - QSize(frame.left() + frame.right(), frame.top() + frame.bottom())));
     return true;
 }

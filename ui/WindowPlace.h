@@ -16,5 +16,7 @@ inline constexpr QSize DesignedOuterSize(883, 683);
 // available area (panels and docks left out), in the screen's logical pixels:
 // the designed place when the whole frame fits there; otherwise the least move
 // that brings it inside, each axis by itself; along an axis where the frame is
-// longer than the area, the area's left or top edge.
-QPoint windowPlace(const QRect& available, const QSize& frame);
+// longer than the area, the area's left or top edge. At a fractional `scale`
+// the frame is kept inside in device pixels too, where Qt rounds its place
+// and its size each by itself.
+QPoint windowPlace(const QRect& available, const QSize& frame, double scale = 1);

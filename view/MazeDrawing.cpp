@@ -55,3 +55,9 @@ void vykresliBludisko(Canvas& canvas, const TBludisko& grid, int n, int clearWid
         for (int y = 1; y <= n; ++y)
             VykresliBunku(canvas, grid, x, y, grid(x, y));
 }
+
+PixelGrid mriezkaBuniek()
+{
+    using namespace geometria;
+    return {.origin = lavy(1), .period = Bunka, .count = TBludisko::Velkost, .kept = {0, Bunka - 2, Bunka - 1}};
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "maze/Bludisko.h"
+#include "toolkit/PixelSpread.h"
 
 class Canvas;
 
@@ -18,3 +19,8 @@ void VykresliBunku(Canvas& canvas, const TBludisko& grid, int x, int y, TBunka c
 // and draws every cell of the N x N area, column by column, with a black pen,
 // a white brush and a pen width of 1.
 void vykresliBludisko(Canvas& canvas, const TBludisko& grid, int n, int clearWidth, int clearHeight);
+
+// The cells' columns (and rows) as a pattern for the image control: 20
+// periods of 30 pixels from pixel 30, whose outline lines (offsets 0 and 28)
+// and separator (29) keep one device width at a fractional scale.
+PixelGrid mriezkaBuniek();

@@ -47,12 +47,13 @@ const PlaceCase placeCases[] = {
     {"1920 x 600", {0, 0, 1920, 600}, 1, Designed, {444, 0}},
     {"800 x 600 with a 30 px panel at the top", {0, 30, 800, 570}, 1, Designed, {0, 30}},
     {"a frame larger than a 1600 x 1000 screen", {0, 0, 1600, 1000}, 1, {2000, 1200}, {0, 0}},
-    // At scale 1.5 the same rule in logical pixels.
+    // At scale 1.5 the same rule in logical pixels, and inside in device pixels
+    // too, where Qt rounds the place and the size each by itself.
     {"2400 x 1500 at 1.5", {0, 0, 2400, 1500}, 1.5, Designed, {444, 121}},
     {"3840 x 2160 at 1.5", {0, 0, 3840, 2160}, 1.5, Designed, {444, 121}},
-    {"1920 x 1080 projector at 1.5", {0, 0, 1920, 1080}, 1.5, Designed, {397, 37}},
-    {"1920 x 1080 at 1.5, a 60 px panel at the bottom", {0, 0, 1920, 1020}, 1.5, Designed, {397, 0}},
-    {"1366 x 768 at 1.5, smaller than the frame in height", {0, 0, 1365, 768}, 1.5, Designed, {27, 0}},
+    {"1920 x 1080 projector at 1.5", {0, 0, 1920, 1080}, 1.5, Designed, {396, 36}},
+    {"1920 x 1080 at 1.5, a 60 px panel at the bottom", {0, 0, 1920, 1020}, 1.5, Designed, {396, 0}},
+    {"1366 x 768 at 1.5, smaller than the frame in height", {0, 0, 1365, 768}, 1.5, Designed, {26, 0}},
     {"1200 x 900 at 1.5, smaller than the frame", {0, 0, 1200, 900}, 1.5, Designed, {0, 0}},
 };
 
@@ -65,7 +66,7 @@ TEST(WindowPlace, DesignedPlaceWhenTheFrameFitsElseTheLeastMoveInside)
 {
     for (const PlaceCase& c : placeCases) {
         const QRect area = logical(c.available, c.scale);
-        const QPoint place = windowPlace(area, c.frame);
+        const QPoint place = windowPlace(area, c.frame, c.scale);
         EXPECT_EQ(place, c.place) << c.screen;
         // Wherever the frame fits into the area, it lies wholly inside it.
         if (c.frame.width() <= area.width() && c.frame.height() <= area.height()) {
@@ -83,7 +84,7 @@ TEST_F(WindowOnScreen, StandsAtItsDesignedPlaceOrWhollyInsideTheScreen)
     const QRect area = form->screen()->availableGeometry();
     const std::string screen = std::to_string(area.width()) + " x " + std::to_string(area.height()) + " at " +
                                std::to_string(area.x()) + ", " + std::to_string(area.y());
-    const QRect placed(windowPlace(area, DesignedOuterSize), DesignedOuterSize);
+    const QRect placed(windowPlace(area, DesignedOuterSize, form->screen()->devicePixelRatio()), DesignedOuterSize);
     // The frame, where the platform has one, is known only after the window is mapped.
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == placed; }, 2000)) << "on " << screen;
     const QRect frame = form->frameGeometry();

@@ -23,7 +23,9 @@ TEST_F(StartState, WindowSettings)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Bludisko - nastavenia"));
     // The frame, where the platform has one, is known only after the window is mapped. The designed
     // place (444, 121) where the screen holds the whole frame there; WindowPlaceTest has the other screens.
-    const QRect placed(windowPlace(form->screen()->availableGeometry(), QSize(883, 683)), QSize(883, 683));
+    const QRect placed(
+        windowPlace(form->screen()->availableGeometry(), QSize(883, 683), form->screen()->devicePixelRatio()),
+        QSize(883, 683));
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == placed; }, 2000))
         << "outer geometry " << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
         << form->frameGeometry().width() << "x" << form->frameGeometry().height();
