@@ -221,7 +221,7 @@ protected:
         X11Input::SetUp();
         ASSERT_TRUE(setDetectableRepeats(GetParam().detectable));
     }
-    QStringList hold(double seconds) const
+    static QStringList hold(double seconds)
     {
         const QString key = QString::fromLatin1(GetParam().name);
         return QStringList{QStringLiteral("keydown"), key} << sleep(seconds) << QStringLiteral("keyup") << key;
