@@ -28,7 +28,7 @@ BLUDISKO_BUILD_PACKAGES=(
 BLUDISKO_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool openbox x11-utils
+  xvfb xdotool x11-xserver-utils openbox x11-utils
 )
 # Both lists: what scripts/test and scripts/bench install.
 BLUDISKO_PACKAGES=("${BLUDISKO_BUILD_PACKAGES[@]}" "${BLUDISKO_TEST_PACKAGES[@]}")
