@@ -17,6 +17,7 @@
 
 #include "toolkit/AccessibleSleep.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -27,6 +28,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -39,7 +41,25 @@ const QString CachePath = QStringLiteral("/org/a11y/atspi/cache");
 // dozens of questions one after the other to speak one control.
 constexpr std::chrono::milliseconds Slice{1};
 
-bool sleeping = false;
+class Forwarder;
+
+// What the sleep keeps for the process: the bridge is one for all windows.
+struct SleepState {
+    bool sleeping = false;
+    // The objects whose posted events the sleep delivers: the forwarder, the
+    // bridge's objects on the connection and everything they own (the answers
+    // to Qt's own calls, the key events' among them, go to those).
+    QList<QPointer<QObject>> receivers;
+    QPointer<Forwarder> forwarder;
+    // Whether the program said that the sleep cannot find the bridge.
+    bool told = false;
+};
+
+SleepState& ensureSleepState()
+{
+    static SleepState state;
+    return state;
+}
 
 class Forwarder : public QDBusVirtualObject {
 public:
@@ -49,7 +69,7 @@ public:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        if (sleeping) {
+        if (ensureSleepState().sleeping) {
             if (readsOnly(message.interface(), message.member()))
                 return bridge_->handleMessage(message, connection);
             if (held_.isEmpty())
@@ -94,32 +114,34 @@ private:
     QList<Held> held_;
 };
 
-// The objects whose posted events the sleep delivers: the forwarder, the
-// bridge's objects on the connection and everything they own (the answers to
-// Qt's own calls, the key events' among them, go to those).
-QList<QPointer<QObject>> receivers;
-QPointer<Forwarder> forwarder;
-
-void findBridge()
+// Puts the forwarder in place where it is not yet, and says which detail of
+// Qt's bridge that the sleep relies on did not hold; empty when it serves.
+QString findBridge()
 {
+    SleepState& st = ensureSleepState();
+    QList<QPointer<QObject>>& receivers = st.receivers;
     QDBusConnection connection(BridgeConnection);
     if (!connection.isConnected()) {
         receivers.clear();
-        return;
+        return QStringLiteral("Qt's accessibility bridge has no connection named '%1'").arg(BridgeConnection);
     }
-    if (forwarder && connection.objectRegisteredAt(AccessiblePath) == forwarder)
-        return;
-    auto* bridge = qobject_cast<QDBusVirtualObject*>(connection.objectRegisteredAt(AccessiblePath));
+    QObject* registered = connection.objectRegisteredAt(AccessiblePath);
+    if (st.forwarder && registered == st.forwarder)
+        return {};
+    if (!registered)
+        return QStringLiteral("the bridge's connection '%1' has no object at %2").arg(BridgeConnection, AccessiblePath);
+    auto* bridge = qobject_cast<QDBusVirtualObject*>(registered);
     if (!bridge)
-        return;
+        return QStringLiteral("the object at %1 is a %2, not a virtual object")
+            .arg(AccessiblePath, QString::fromLatin1(registered->metaObject()->className()));
     auto* ours = new Forwarder(bridge);
     connection.unregisterObject(AccessiblePath);
     if (!connection.registerVirtualObject(AccessiblePath, ours, QDBusConnection::SubPath)) {
         connection.registerVirtualObject(AccessiblePath, bridge, QDBusConnection::SubPath);
         delete ours;
-        return;
+        return QStringLiteral("the forwarder could not be put at %1").arg(AccessiblePath);
     }
-    forwarder = ours;
+    st.forwarder = ours;
     receivers.clear();
     QObject* root = bridge->parent() ? bridge->parent() : bridge;
     receivers.append(root);
@@ -127,11 +149,12 @@ void findBridge()
         receivers.append(o);
     if (QObject* cache = connection.objectRegisteredAt(CachePath); cache && !receivers.contains(cache))
         receivers.append(cache);
+    return {};
 }
 
 void serve()
 {
-    for (const QPointer<QObject>& o : std::as_const(receivers))
+    for (const QPointer<QObject>& o : std::as_const(ensureSleepState().receivers))
         if (o)
             QCoreApplication::sendPostedEvents(o, QEvent::MetaCall);
 }
@@ -152,15 +175,28 @@ bool readsOnly(const QString& interface, const QString& member)
            member == QLatin1String("Contains");
 }
 
+QString screenReaderBridgeProblem()
+{
+    return findBridge();
+}
+
 void sleepServingScreenReader(std::chrono::milliseconds time)
 {
-    findBridge();
-    if (receivers.isEmpty()) {
+    const QString problem = findBridge();
+    // With the bridge on, a sleep that cannot find it leaves a screen reader
+    // unanswered for every delay: said once, since a Qt update is the likely cause.
+    SleepState& st = ensureSleepState();
+    if (!problem.isEmpty() && QAccessible::isActive() && !st.told) {
+        st.told = true;
+        std::fprintf(stderr, "bludisko: a screen reader is not answered during a walk's delay: %s\n",
+                     qUtf8Printable(problem));
+    }
+    if (!problem.isEmpty()) {
         std::this_thread::sleep_for(time);
         return;
     }
     const QDeadlineTimer deadline(time.count(), Qt::PreciseTimer);
-    sleeping = true;
+    st.sleeping = true;
     for (;;) {
         serve();
         const auto left = deadline.remainingTimeAsDuration();
@@ -168,5 +204,5 @@ void sleepServingScreenReader(std::chrono::milliseconds time)
             break;
         std::this_thread::sleep_for(std::min<std::chrono::nanoseconds>(left, Slice));
     }
-    sleeping = false;
+    st.sleeping = false;
 }

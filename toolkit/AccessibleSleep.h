@@ -15,5 +15,11 @@
 // calls included, waits for the next full dispatch of events.
 void sleepServingScreenReader(std::chrono::milliseconds time);
 
+// Looks for Qt's accessibility bridge as the sleep does. Empty when the sleep
+// serves it; otherwise which detail of the bridge the sleep relies on did not
+// hold (the name of its connection, the path and the kind of its objects).
+// With the bridge on, the sleep says so once on standard error too.
+QString screenReaderBridgeProblem();
+
 // Whether a call on the bridge's accessible objects only reads.
 bool readsOnly(const QString& interface, const QString& member);
