@@ -35,10 +35,11 @@ BLUDISKO_PACKAGES=("${BLUDISKO_BUILD_PACKAGES[@]}" "${BLUDISKO_TEST_PACKAGES[@]}
 
 # The accessibility tests: Qt's private headers switch accessibility on in process; the end-to-end tests run
 # their own X server, D-Bus session and accessibility bus, read the program with pyatspi, and with the
-# screen reader itself (orca, speaking through speech-dispatcher).
+# screen reader itself (orca, speaking through speech-dispatcher); CTest's a11y_sleep_bus calls over such a bus
+# with GLib's D-Bus (python3-gi) and counts the answers with dbus-monitor (dbus-bin).
 BLUDISKO_A11Y_PACKAGES=(
   qt6-base-private-dev
-  xvfb dbus at-spi2-core python3-pyatspi
+  xvfb dbus dbus-bin at-spi2-core python3-pyatspi python3-gi
   orca speech-dispatcher openbox xdotool
 )
 

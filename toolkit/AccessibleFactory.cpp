@@ -99,11 +99,11 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
 // that follows tells the screen reader the control, its text and its selection.
 class FocusMoveSelections final : public QObject {
 public:
-    static void install()
+    // The one filter of the process, put in place by its first call.
+    static FocusMoveSelections& ensure()
     {
         static FocusMoveSelections filter;
-        below = QAccessible::installUpdateHandler(&handle);
-        qApp->installEventFilter(&filter);
+        return filter;
     }
 
 protected:
@@ -111,29 +111,37 @@ protected:
     {
         if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
             qobject_cast<QLineEdit*>(watched))
-            (event->type() == QEvent::FocusIn ? entering : leaving) = watched;
+            (event->type() == QEvent::FocusIn ? entering_ : leaving_) = watched;
         return false;
     }
 
 private:
-    static void handle(QAccessibleEvent* event)
+    FocusMoveSelections()
+    {
+        below_ = QAccessible::installUpdateHandler(&handle);
+        qApp->installEventFilter(this);
+    }
+
+    static void handle(QAccessibleEvent* event) { ensure().pass(event); }
+
+    void pass(QAccessibleEvent* event)
     {
         const QAccessible::Event type = event->type();
         if (type == QAccessible::Focus) {
-            entering = nullptr;
-            leaving = nullptr;
+            entering_ = nullptr;
+            leaving_ = nullptr;
         } else if ((type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved) &&
-                   event->object() && (event->object() == entering || event->object() == leaving)) {
+                   event->object() && (event->object() == entering_ || event->object() == leaving_)) {
             return;
         }
-        const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(below);
+        const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(below_);
         QAccessible::updateAccessibility(event);
         QAccessible::installUpdateHandler(ours);
     }
 
-    static inline QAccessible::UpdateHandler below = nullptr;
-    static inline QPointer<QObject> entering;
-    static inline QPointer<QObject> leaving;
+    QAccessible::UpdateHandler below_ = nullptr;
+    QPointer<QObject> entering_;
+    QPointer<QObject> leaving_;
 };
 
 }  // namespace
@@ -142,7 +150,7 @@ void ensureAccessibleFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(toolkitInterface);
-        FocusMoveSelections::install();
+        FocusMoveSelections::ensure();
         return true;
     }();
     Q_UNUSED(installed);

@@ -8,12 +8,16 @@
 
 #include <chrono>
 
-// Sleeps the calling (the window's) thread for `time` while answering a screen
-// reader: the accessibility bridge's calls that only read (names, states,
-// values, text, relations) and the answers to the key events Qt asks the
-// screen reader about. Everything that changes something, the bridge's writing
-// calls included, waits for the next full dispatch of events.
+// Sleeps the calling (the window's) thread for `time` while answering every
+// call of a screen reader at once: reads, and calls the accessibility bridge
+// does not know, go to the bridge; a known write is answered as accepted and
+// carried out, once, at the next full dispatch of events, where everything
+// else that changes something waits too. The answers to the key events Qt
+// asks the screen reader about are taken in.
 void sleepServingScreenReader(std::chrono::milliseconds time);
 
-// Whether a call on the bridge's accessible objects only reads.
-bool readsOnly(const QString& interface, const QString& member);
+// Looks for Qt's accessibility bridge as the sleep does. Empty when the sleep
+// serves it; otherwise which detail of the bridge the sleep relies on did not
+// hold (the name of its connection, the path and the kind of its objects).
+// With the bridge on, the sleep says so once on standard error too.
+QString screenReaderBridgeProblem();

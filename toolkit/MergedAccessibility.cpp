@@ -13,9 +13,18 @@
 
 namespace {
 
-MergedAccessibility* current = nullptr;
-// Whatever handled Qt's accessibility events before: the bridge when null.
-QAccessible::UpdateHandler previous = nullptr;
+// Which merge is on, for the process: Qt's update handler is one for all.
+struct Merging {
+    MergedAccessibility* current = nullptr;
+    // Whatever handled Qt's accessibility events before: the bridge when null.
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+Merging& ensureMerging()
+{
+    static Merging merging;
+    return merging;
+}
 
 }  // namespace
 
@@ -35,31 +44,33 @@ MergedAccessibility::~MergedAccessibility()
 
 void MergedAccessibility::on()
 {
-    if (depth_++ > 0 || current)
+    Merging& m = ensureMerging();
+    if (depth_++ > 0 || m.current)
         return;
-    current = this;
+    m.current = this;
     remember();
     held_ = caretHeld_ = selectionHeld_ = false;
     sinceFlush_.start();
     // Installed only while merging, so that outside a search Qt's events take
     // their own road untouched.
-    previous = QAccessible::installUpdateHandler(&MergedAccessibility::handle);
+    m.previous = QAccessible::installUpdateHandler(&MergedAccessibility::handle);
 }
 
 void MergedAccessibility::off()
 {
-    if (depth_ == 0 || --depth_ > 0 || current != this)
+    Merging& m = ensureMerging();
+    if (depth_ == 0 || --depth_ > 0 || m.current != this)
         return;
     timer_.stop();
     flush();
-    QAccessible::installUpdateHandler(previous);
-    previous = nullptr;
-    current = nullptr;
+    QAccessible::installUpdateHandler(m.previous);
+    m.previous = nullptr;
+    m.current = nullptr;
 }
 
 void MergedAccessibility::handle(QAccessibleEvent* event)
 {
-    if (current && current->take(event))
+    if (MergedAccessibility* current = ensureMerging().current; current && current->take(event))
         return;
     pass(event);
 }
@@ -67,7 +78,7 @@ void MergedAccessibility::handle(QAccessibleEvent* event)
 // Hands an event to whatever Qt would have handed it to without us.
 void MergedAccessibility::pass(QAccessibleEvent* event)
 {
-    const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(previous);
+    const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(ensureMerging().previous);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(ours);
 }

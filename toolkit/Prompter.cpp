@@ -24,6 +24,13 @@ void showBox(QMessageBox::Icon icon, const QString& text, const QString& subject
     if (!subject.isEmpty())
         box.setAccessibleName(subject);
     box.exec();
+    // The window active again at once, for a screen reader too: the window
+    // system tells so only in the next dispatch, which a walk's delay holds
+    // back for up to two seconds, and until then a screen reader has no
+    // window to take its own keys for (its where-am-I went to the focused
+    // button as Enter).
+    if (window && window->isVisible() && !QApplication::activeWindow())
+        QApplication::setActiveWindow(window->window());
 }
 
 }  // namespace

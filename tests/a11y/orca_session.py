@@ -56,24 +56,6 @@ AddVoice "en" "MALE1" "en"
 """
 
 
-def other_orca():
-    """The process id of an Orca this user already runs, or None."""
-    uid = os.getuid()
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            if os.stat(f"/proc/{entry}").st_uid != uid:
-                continue
-            with open(f"/proc/{entry}/cmdline", "rb") as f:
-                argv = f.read().split(b"\0")
-        except OSError:
-            continue
-        if any(os.path.basename(arg) == b"orca" for arg in argv[:2]):
-            return int(entry)
-    return None
-
-
 class OrcaSession(run_e2e.Session):
     def __init__(self, workdir):
         super().__init__(workdir)
@@ -113,7 +95,9 @@ class OrcaSession(run_e2e.Session):
     def start_orca(self):
         prefs = os.path.join(self.workdir, "orca-prefs")
         os.mkdir(prefs)
-        self.start("orca", ["orca", "--user-prefs", prefs, "--debug-file", self.orca_debug])
+        # Beside the user's own Orca, if one runs (orca_alone.py).
+        self.start("orca", [run_e2e.PYTHON, os.path.join(HERE, "orca_alone.py"), "--user-prefs", prefs,
+                            "--debug-file", self.orca_debug])
 
     def start_program(self, program, extra_env=None):
         env = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"}

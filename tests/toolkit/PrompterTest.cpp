@@ -240,6 +240,23 @@ TEST(QtPrompter, ABoxOfAWindowIsItsChildCentredOnTheWindowsScreen)
     }
 }
 
+// The window is active again as soon as its box is closed, before any
+// dispatch of the window system's events: a walk's delay after the found
+// text would hold that back, and a screen reader takes no keys of its own
+// for a window that is not active.
+TEST(QtPrompter, TheWindowIsActiveAgainAsItsBoxCloses)
+{
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QtPrompter prompter;
+    prompter.setWindow(&window);
+    NextBox next([](MessageBox&) {});
+    prompter.message(QStringLiteral("Mám"));
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
 TEST(QtPrompter, ErrorBoxShowsTheMessageAsPlainTextWithTheErrorIcon)
 {
     QtPrompter prompter;
