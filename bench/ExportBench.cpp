@@ -6,6 +6,7 @@
 // walk with a rendering that draws nothing, and with a trace, the walk writing
 // the same rows with a plain buffered writer. Drawing every step, as the
 // export did before, is measured beside them.
+#include "BenchMain.h"
 #include "Rounds.h"
 #include "cli/Export.h"
 #include "cli/TraceFile.h"
@@ -207,13 +208,5 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
-    // The export's canvas and font need a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv, registerAll);
 }

@@ -4,6 +4,7 @@
 
 // The walk, generation and drawing, each beside the plainest code that does
 // the same work, so a ratio shows what our structure costs.
+#include "BenchMain.h"
 #include "Rounds.h"
 #include "maze/Generator.h"
 #include "search/Trace.h"
@@ -233,13 +234,5 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
-    // The canvas carries a font, which needs a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv, registerAll);
 }

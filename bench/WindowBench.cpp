@@ -5,6 +5,7 @@
 // The searches in the real window at the slider's 0, each in rounds with a
 // literal step of a window of plain Qt widgets (BareWindow) as its baseline.
 #include "BareWindow.h"
+#include "BenchMain.h"
 #include "Rounds.h"
 #include "WindowRig.h"
 #include "cli/TraceFile.h"
@@ -213,12 +214,5 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv, registerAll);
 }
