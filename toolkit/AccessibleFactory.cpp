@@ -48,14 +48,9 @@ bool holdsNumberBox(const QWidget* widget)
                        [](const QObject* child) { return qobject_cast<const NumberBox*>(child) != nullptr; });
 }
 
-// Asked for each class of an object from the most derived one up, before
-// Qt's own factory. An object that is being destroyed has lost its derived
-// classes, so it is never taken for a number box, an editor, an image or a box then.
-QAccessibleInterface* toolkitInterface(const QString& className, QObject* object)
+// Our own controls, and the plain line edit that stands beside them.
+QAccessibleInterface* controlInterface(const QString& className, QWidget* widget)
 {
-    if (!object || !object->isWidgetType())
-        return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
     if (className == u"NumberBox")
         return new LeftOutAccessible(widget);
     if (className == u"QLineEdit" && qobject_cast<NumberBox*>(widget->parentWidget()))
@@ -70,15 +65,36 @@ QAccessibleInterface* toolkitInterface(const QString& className, QObject* object
     if (className == u"QPushButton")
         if (auto* button = qobject_cast<QPushButton*>(widget); button && LiveDescription::of(button))
             return new LiveDescriptionButtonAccessible(button);
+    return nullptr;
+}
+
+// The message box, its OK button and its text.
+QAccessibleInterface* boxInterface(const QString& className, QWidget* widget)
+{
     if (className == u"MessageBox")
         if (auto* box = qobject_cast<MessageBox*>(widget))
             return new MessageBoxAccessible(box);
-    if (qobject_cast<MessageBox*>(widget->window())) {
-        if (className == u"QPushButton")
-            return new MessageBoxButtonAccessible(static_cast<QPushButton*>(widget));
-        if (className == u"QLabel" && widget->objectName() == u"qt_msgbox_label")
-            return new MessageBoxTextAccessible(static_cast<QLabel*>(widget));
-    }
+    if (!qobject_cast<MessageBox*>(widget->window()))
+        return nullptr;
+    if (className == u"QPushButton")
+        return new MessageBoxButtonAccessible(static_cast<QPushButton*>(widget));
+    if (className == u"QLabel" && widget->objectName() == u"qt_msgbox_label")
+        return new MessageBoxTextAccessible(static_cast<QLabel*>(widget));
+    return nullptr;
+}
+
+// Asked for each class of an object from the most derived one up, before
+// Qt's own factory. An object that is being destroyed has lost its derived
+// classes, so it is never taken for a number box, an editor, an image or a box then.
+QAccessibleInterface* toolkitInterface(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (QAccessibleInterface* control = controlInterface(className, widget))
+        return control;
+    if (QAccessibleInterface* part = boxInterface(className, widget))
+        return part;
     if ((className == u"QWidget" || className == u"QFrame") && holdsNumberBox(widget)) {
         // A plain top-level widget is a window to a screen reader, as a main
         // window is; a frame that holds controls is a panel.
