@@ -13,13 +13,14 @@ set -o pipefail
 shopt -s inherit_errexit
 
 # What building and running the program needs (scripts/run): the compiler and build tools, Qt with its
-# translation tools, the X server's key state (libxcb1-dev, libxcb-xkb-dev: a held key's repeats; libxcb-randr0-dev: the monitor's size), the icon's
+# translation tools, the X server's key state (libxcb1-dev, libxcb-xkb-dev: a held key's repeats; libxcb-randr0-dev:
+# the monitor's size; libxkbcommon-dev: a key's name for the screen reader during a delay), the icon's
 # renderer and the guides' converter (rsvg-convert, pandoc), and what the program loads at run time: the font
 # its window falls back to and Qt's own Slovak texts.
 # The package recommends qt6-wayland at run time; building does not need it.
 BLUDISKO_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libxcb-xkb-dev libxcb-randr0-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libxcb-xkb-dev libxcb-randr0-dev libxkbcommon-dev
   librsvg2-bin pandoc
   qt6-translations-l10n fonts-liberation2
 )

@@ -26,6 +26,7 @@
 
 #include "toolkit/AccessibleSleep.h"
 
+#include "toolkit/EarlyKeys.h"
 #include "toolkit/HeldWrites.h"
 
 #include <QAccessible>
@@ -58,8 +59,8 @@ const QString CachePath = QStringLiteral("/org/a11y/atspi/cache");
 // A connection that is never made: a held write carried out on it cannot
 // answer its caller a second time.
 const QString NoAnswer = QStringLiteral("bludisko-held-write");
-// How often the sleep delivers the answers to Qt's own calls; a screen
-// reader's calls wake it at once.
+// How often the sleep delivers the answers to Qt's own calls and hands the
+// keys pressed to the screen reader; a screen reader's calls wake it at once.
 constexpr std::chrono::milliseconds Slice{10};
 #ifndef NDEBUG
 constexpr std::chrono::milliseconds LongWait{50};
@@ -376,6 +377,7 @@ void sleepServingScreenReader(std::chrono::milliseconds time)
         const std::lock_guard lock(q.mutex);
         q.sleeping = true;
     }
+    EarlyKeys::beginSleep();
     Clock::time_point served = Clock::now();
     serveQtsOwn();
     for (;;) {
@@ -383,6 +385,7 @@ void sleepServingScreenReader(std::chrono::milliseconds time)
         const Clock::time_point now = Clock::now();
         if (now - served >= Slice) {
             serveQtsOwn();
+            EarlyKeys::serve();
             served = now;
         }
         if (now >= deadline)

@@ -234,4 +234,83 @@ def check_find_is_heard(run, program):
     run.check("nothing cuts the find's phrase off", not after, f"{heard} then {after}")
 
 
-LESSON = [check_walk_is_heard, check_fast_walk_keeps_up, check_maze_table, check_find_is_heard]
+# An open 20 x 20 maze from row 9: the monster in row 8 is tried last, so the run never ends by itself.
+ENDLESS = {"walls": "0", "size": 20, "monster": (8, 8), "start": (9, 1)}
+ECHO_LETTERS = "bcdfghjklm"  # keys a command button leaves alone
+ECHO_MEDIAN = 0.3  # s from a key to its echo during a slow run, at the median
+ECHO_LONGEST = 0.6  # s, any key
+WHERE_AM_I = 0.6  # s from KP_Enter to its answer during a slow run
+AFTER_BOX = (0.2, 0.5, 1.0, 1.5, 2.0, 3.0)  # s from closing a box to KP_Enter
+
+
+def slow_endless_run(run, program):
+    """A 2000 ms run that never ends by itself, the focus on its stop button; returns when the run is told."""
+    restart(run, program, maze_args(2000, **ENDLESS))
+    to_path_search(run)
+    started = run.press("space", delay=0)
+    run.hear("a slow endless search's start is told", r"Hľadanie začalo", started)
+    run.settle()
+
+
+def stop_slow_run(run):
+    stopped = run.press("space", delay=0)
+    run.hear("the stop box of the slow run", r"Zastavené používateľom", stopped, timeout=8)
+    run.settle()
+    run.press("Return")
+    run.settle()
+
+
+def check_keys_echoed_during_slow_run(run, program):
+    """During a 2000 ms run Orca echoes each key at once: median under 0.3 s, none over 0.6 s."""
+    slow_endless_run(run, program)
+    lags = []
+    for letter in ECHO_LETTERS:
+        pressed = run.press(letter, delay=0)
+        heard = run.s.wait_heard(rf"^{letter}\s*$", since=pressed, timeout=5)
+        lags.append(heard[0] - pressed if heard else float("inf"))
+        # Between the walk's steps, at different places in the delay.
+        time.sleep(0.7)
+    lags.sort()
+    median = (lags[len(lags) // 2 - 1] + lags[len(lags) // 2]) / 2
+    shown = [round(x, 3) for x in lags]
+    print(f"key echo during a 2000 ms run: median {median:.3f} s, longest {lags[-1]:.3f} s, all {shown}")
+    run.check(f"key echo during a 2000 ms run: median under {ECHO_MEDIAN} s", median < ECHO_MEDIAN, str(shown))
+    run.check(f"key echo during a 2000 ms run: none over {ECHO_LONGEST} s", lags[-1] <= ECHO_LONGEST, str(shown))
+    stop_slow_run(run)
+
+
+def check_where_am_i_answered_at_once(run, program):
+    """Where-am-I on the stop button during a 2000 ms run is answered within 0.6 s, each of three times."""
+    slow_endless_run(run, program)
+    for k in range(3):
+        asked = run.press("KP_Enter", delay=0)
+        heard = run.hear("where-am-I during a slow run", r"Zastav prehľadávanie", asked, timeout=6)
+        lag = heard[0] - asked
+        print(f"where-am-I during a 2000 ms run: {lag:.3f} s")
+        run.check(f"where-am-I {k + 1} during a 2000 ms run within {WHERE_AM_I} s", lag <= WHERE_AM_I, f"{lag:.3f} s")
+        run.settle()
+        time.sleep(0.6 * (k + 1))
+    stop_slow_run(run)
+
+
+def check_where_am_i_after_a_box_presses_nothing(run, program):
+    """KP_Enter, Orca's where-am-I, at six moments after "Mám" is closed starts no search."""
+    restart(run, program, maze_args(0, walls="0", size=5, monster=(1, 5)))
+    to_path_search(run)
+    for wait in AFTER_BOX:
+        started = run.press("space", delay=0)
+        run.hear("the found box", r"Mám", started, timeout=10)
+        run.settle()
+        run.press("Return", delay=wait)
+        asked = run.press("KP_Enter", delay=0)
+        time.sleep(4)
+        said = run.s.heard_since(asked)
+        pressed = [x for x in said if re.search(r"Mám|Hľadanie začalo|Zastav prehľadávanie", x)]
+        print(f"KP_Enter {wait} s after the box closed: {'a search' if pressed else 'nothing pressed'}")
+        run.check(f"KP_Enter {wait} s after the box closed presses nothing", not pressed, str(said))
+        run.settle()
+
+
+LESSON = [check_walk_is_heard, check_fast_walk_keeps_up, check_maze_table, check_find_is_heard,
+          check_keys_echoed_during_slow_run, check_where_am_i_answered_at_once,
+          check_where_am_i_after_a_box_presses_nothing]
