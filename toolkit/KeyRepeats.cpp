@@ -99,17 +99,11 @@ void KeyRepeats::judge(QObject* receiver, const QKeyEvent& event)
     const quint32 key = keyOf(event);
     bool repeat = event.isAutoRepeat();
     // Only what the window system sends carries a timestamp; an event a
-    // program makes up may press a key twice without letting it go. With a
-    // screen reader listening for keys, Qt's accessibility bridge keeps the
-    // window system's event and sends the window a copy without a timestamp
-    // once the screen reader has let the key go: the copy keeps the key's scan
-    // code, which made-up events lack, and stands for the keyboard's event.
-    const bool fromTheSystem = event.timestamp() != 0 || event.nativeScanCode() != 0;
+    // program makes up may press a key twice without letting it go.
+    const bool fromTheSystem = event.timestamp() != 0;
     if (event.type() == QEvent::KeyPress) {
-        // A copy has no timestamp to match a release's by.
-        const bool atTheLastRelease =
-            event.timestamp() != 0 && event.key() == releasedKey_ && event.timestamp() == releasedAt_;
-        repeat = repeat || (fromTheSystem && (down_.contains(key) || atTheLastRelease));
+        repeat = repeat || (fromTheSystem &&
+                            (down_.contains(key) || (event.key() == releasedKey_ && event.timestamp() == releasedAt_)));
         if (fromTheSystem)
             down_.insert(key);
     } else {

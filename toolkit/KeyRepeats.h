@@ -17,8 +17,6 @@ class QKeyEvent;
 // each repeat comes as a release and a press, and a release read before its
 // press has arrived looks like the key being let go. Where the server cannot,
 // a press with the timestamp of the same key's last release is a repeat too.
-// A key the accessibility bridge passes on after a screen reader (a copy with
-// the key's scan code and no timestamp) counts as the window system's.
 class KeyRepeats : public QObject {
 public:
     // Whether the key event repeats a held key.

@@ -124,26 +124,6 @@ TEST_P(PressesAlone, AKeyThatIsDownDoesNotPressAgain)
 constexpr auto Down = QEvent::KeyPress;
 constexpr auto Up = QEvent::KeyRelease;
 
-// With a screen reader listening for keys, Qt's accessibility bridge keeps the
-// window system's event and, once the screen reader has let the key go, sends
-// the window a copy: the key's scan code, no timestamp, no repeat mark. A copy
-// of a held key's repeat must not press again.
-TEST_P(PressesAlone, AsTheAccessibilityBridgePassesThemOn)
-{
-    const Sequence& s = GetParam();
-    QPushButton button(QStringLiteral("Hľadaj a čísluj"));
-    button.setAutoDefault(true);
-    new PressOnce(&button);
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
-    const quint32 scanCode = s.key == Qt::Key_Space ? 65 : 36;  // the X server's key codes
-    for (const QEvent::Type type : s.events) {
-        QKeyEvent copy(type, s.key, Qt::NoModifier, scanCode, 0, 0);
-        QApplication::sendEvent(&button, &copy);
-    }
-    EXPECT_EQ(clicks, s.clicks);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Keys, PressesAlone,
     ::testing::Values(Sequence{"HeldSpace", Qt::Key_Space, {Down, Down, Down, Down, Down, Up}, 1},
