@@ -7,6 +7,7 @@
 // the same rows with a plain buffered writer. Drawing every step, as the
 // export did before, is measured beside them.
 #include "BenchMain.h"
+#include "CountingRendering.h"
 #include "Rounds.h"
 #include "cli/Export.h"
 #include "cli/TraceFile.h"
@@ -45,31 +46,6 @@ TBludisko builtMaze()
         grid, 20, 8, 8, [] { return 150; }, random);
     return grid;
 }
-
-// Marks the cell and counts, and stops the walk after `limit` entries.
-class CountingRendering final : public Rendering {
-public:
-    CountingRendering(TBludisko& grid, bool& zastaveny, std::int64_t limit)
-        : grid_(grid), zastaveny_(zastaveny), limit_(limit)
-    {
-    }
-    void entry(int x, int y, int krok, int) override
-    {
-        oznac(grid_(x, y), krok);
-        if (++entries == limit_)
-            zastaveny_ = true;
-    }
-    void found() override {}
-    void delay() override {}
-    void backtrack(int, int, int) override {}
-
-    std::int64_t entries = 0;
-
-private:
-    TBludisko& grid_;
-    bool& zastaveny_;
-    std::int64_t limit_;
-};
 
 // The same rendering writing each step's row with fprintf to a file, buffered as stdio buffers.
 class PrintingRendering final : public Rendering {

@@ -5,6 +5,7 @@
 // The walk, generation and drawing, each beside the plainest code that does
 // the same work, so a ratio shows what our structure costs.
 #include "BenchMain.h"
+#include "CountingRendering.h"
 #include "Rounds.h"
 #include "maze/Generator.h"
 #include "search/Trace.h"
@@ -52,30 +53,6 @@ TBludisko cutOffMaze()
 
 constexpr long CutOffEntries = 81'599;
 constexpr long OpenStop = 200'000;  // entries before the open 6 x 6 walk is stopped
-
-// Counts entries and stops the walk after `limit` of them (0: never).
-class CountingRendering final : public Rendering {
-public:
-    CountingRendering(TBludisko& grid, bool& zastaveny, long limit) : grid_(grid), zastaveny_(zastaveny), limit_(limit)
-    {
-    }
-    void entry(int x, int y, int krok, int) override
-    {
-        oznac(grid_(x, y), krok);
-        if (++entries == limit_)
-            zastaveny_ = true;
-    }
-    void found() override {}
-    void delay() override {}
-    void backtrack(int, int, int) override {}
-
-    long entries = 0;
-
-private:
-    TBludisko& grid_;
-    bool& zastaveny_;
-    long limit_;
-};
 
 // The depth-first search as one would write it without a walk to share: plain recursion.
 struct BareDfs {
