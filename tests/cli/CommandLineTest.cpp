@@ -32,19 +32,26 @@ struct Result {
     std::string err;
 };
 
-// Runs the program with `arguments`, no display and no Qt platform chosen.
-Result run(const QStringList& arguments, const QStringList& setEnv = {}, const QString& workDir = {})
+// The program's environment: no display, no Qt platform chosen, the locale `lang`.
+QProcessEnvironment programEnvironment(const QString& lang)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LANG"), lang);
 #ifdef BLUDISKO_LSAN_SUPPRESSIONS
     // Under the sanitizer build the program reports Qt's and the font system's caches at exit.
     env.insert(QStringLiteral("LSAN_OPTIONS"),
                QStringLiteral("suppressions=" BLUDISKO_LSAN_SUPPRESSIONS ":print_suppressions=0"));
 #endif
+    return env;
+}
+
+// Runs the program with `arguments`, no display and no Qt platform chosen.
+Result run(const QStringList& arguments, const QStringList& setEnv = {}, const QString& workDir = {})
+{
+    QProcess p;
+    QProcessEnvironment env = programEnvironment(QStringLiteral("C.UTF-8"));
     for (const QString& pair : setEnv)
         env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     p.setProcessEnvironment(env);
@@ -382,15 +389,7 @@ TEST_P(NamedFiles, WrittenAsNamedOrRefusedFirst)
         QStringLiteral("cd \"$1\" || exit 99; bin=\"$2\"; %1\n%2\"$bin\" %3")
             .arg(QString::fromStdString(c.setup.empty() ? ":" : c.setup), as, QString::fromStdString(c.arguments));
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-#ifdef BLUDISKO_LSAN_SUPPRESSIONS
-    env.insert(QStringLiteral("LSAN_OPTIONS"),
-               QStringLiteral("suppressions=" BLUDISKO_LSAN_SUPPRESSIONS ":print_suppressions=0"));
-#endif
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(programEnvironment(QStringLiteral("C")));
     p.start(QStringLiteral("bash"),
             {QStringLiteral("-c"), script, QStringLiteral("bash"), dir.path(), QStringLiteral(BLUDISKO_BINARY)});
     ASSERT_TRUE(p.waitForFinished(120'000)) << "the program did not end";
